@@ -1,0 +1,21 @@
+#pragma once
+
+#include "../ui/event.h"
+
+#include <span>
+
+namespace app
+{
+
+class FrmVornak;
+
+// Which procedure an event of a control runs.
+struct Binding {
+    const char *control;
+    ui::Event event;
+    void (*procedure)(FrmVornak &window, const ui::EventArgs &args);
+};
+
+std::span<const Binding> eventBindings();
+
+} // namespace app

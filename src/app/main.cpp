@@ -1,0 +1,71 @@
+#include "../runtime/defaultrandom.h"
+#include "../runtime/widgetdialogs.h"
+#include "dispatcher.h"
+#include "frmvornak.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+
+QtMessageHandler previousHandler = nullptr;
+QStringList startupMessages;
+
+// While the application connects to the display, Qt's messages are held
+// back: a failure is said in one line and ends the program with status 1,
+// instead of several lines and Qt's abort with a core dump.
+void startupHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "vornak: cannot open a display to show the game on\n");
+        std::_Exit(1);
+    }
+    startupMessages.append(message);
+}
+
+bool displayNamed()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return true;
+    return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!displayNamed()) {
+        std::fprintf(stderr, "vornak: no display to show the game on (DISPLAY is not set)\n");
+        return 1;
+    }
+    previousHandler = qInstallMessageHandler(startupHandler);
+    QApplication application(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    for (const QString &message : std::as_const(startupMessages))
+        qWarning().noquote() << message;
+
+    app::Dispatcher *dispatcherRef = nullptr;
+    runtime::WidgetDialogs dialogs([&] { return dispatcherRef && dispatcherRef->hasEnded(); });
+    runtime::DefaultRandom random;
+    app::FrmVornak *windowRef = nullptr;
+    app::Dispatcher dispatcher(dialogs, [&](int status) {
+        if (windowRef)
+            windowRef->form.hide();
+        QCoreApplication::exit(status);
+    });
+    dispatcherRef = &dispatcher;
+
+    app::FrmVornak window(dialogs, random, dispatcher);
+    windowRef = &window;
+    dialogs.setParent(&window.form);
+
+    window.load();
+    if (dispatcher.hasEnded())
+        return dispatcher.exitStatus();
+    window.form.show();
+    const int status = QApplication::exec();
+    return dispatcher.hasEnded() ? dispatcher.exitStatus() : status;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shape.h"
+
+namespace drawing
+{
+
+// A surface that drawing adds shapes to until it is cleared.
+class Canvas
+{
+public:
+    virtual ~Canvas() = default;
+    virtual void draw(const Shape &shape) = 0;
+    virtual void clear() = 0;
+};
+
+} // namespace drawing

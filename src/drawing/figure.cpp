@@ -1,0 +1,61 @@
+#include "figure.h"
+
+namespace drawing
+{
+
+namespace
+{
+
+constexpr Shape gallows[] = {
+    Shape::line({300, 300}, {300, 3400}),  // upright post
+    Shape::line({10, 3400}, {600, 3400}),  // base
+    Shape::line({300, 300}, {1600, 300}),  // cross-beam
+    Shape::line({1600, 300}, {1600, 400}), // rope
+};
+
+// Legs come before arms: each miss adds the next stage.
+constexpr Shape stages[] = {
+    Shape::circle({1600, 1000}, 600),        // 1 head; its top is the rope's end
+    Shape::line({1600, 1600}, {1600, 2400}), // 2 body
+    Shape::line({1600, 2400}, {800, 3200}),  // 3 left leg
+    Shape::line({1600, 2400}, {2400, 3200}), // 4 right leg
+    Shape::line({1600, 2000}, {800, 1600}),  // 5 left arm
+    Shape::line({1600, 2000}, {2400, 1600}), // 6 right arm
+};
+
+void drawAll(Canvas &canvas, std::span<const Shape> shapes)
+{
+    for (const Shape &shape : shapes)
+        canvas.draw(shape);
+}
+
+} // namespace
+
+std::span<const Shape> gallowsShapes()
+{
+    return gallows;
+}
+
+std::span<const Shape> stageShapes(std::int16_t stage)
+{
+    if (stage < 1 || stage > std::int16_t(std::size(stages)))
+        return {};
+    return std::span<const Shape>(stages).subspan(std::size_t(stage - 1), 1);
+}
+
+void DrawGallows(Canvas &canvas)
+{
+    drawAll(canvas, gallowsShapes());
+}
+
+void DrawFigureStage(Canvas &canvas, std::int16_t stage)
+{
+    drawAll(canvas, stageShapes(stage));
+}
+
+void ClearDrawing(Canvas &canvas)
+{
+    canvas.clear();
+}
+
+} // namespace drawing

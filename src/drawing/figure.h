@@ -1,0 +1,20 @@
+#pragma once
+
+#include "canvas.h"
+
+#include <cstdint>
+#include <span>
+
+namespace drawing
+{
+
+// The gallows, in the order its four segments are drawn.
+std::span<const Shape> gallowsShapes();
+// The part of the figure for a stage 1 to 6; empty for any other stage.
+std::span<const Shape> stageShapes(std::int16_t stage);
+
+void DrawGallows(Canvas &canvas);
+void DrawFigureStage(Canvas &canvas, std::int16_t stage);
+void ClearDrawing(Canvas &canvas);
+
+} // namespace drawing

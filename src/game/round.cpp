@@ -1,0 +1,213 @@
+#include "round.h"
+
+#include "../drawing/figure.h"
+#include "../runtime/dialogs.h"
+#include "../runtime/int16.h"
+#include "../runtime/runtimeerror.h"
+#include "../runtime/text.h"
+#include "../ui/form.h"
+#include "../ui/letterslot.h"
+#include "../ui/lettertile.h"
+#include "../ui/optionbutton.h"
+#include "../ui/picturebox.h"
+#include "../ui/timer.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QPushButton>
+
+namespace game
+{
+
+namespace
+{
+
+namespace text = runtime::text;
+using runtime::add16;
+
+constexpr std::int16_t letterCount = 26;
+constexpr std::int16_t slotCount = 10;
+constexpr char32_t firstLetterCode = 65; // "A"
+constexpr std::int16_t losingMisses = 6;
+constexpr qreal slotFontPoints = 16;
+constexpr qreal outcomeFontPoints = 24;
+const QColor winColour(255, 255, 0);
+
+const QString wordPrompt =
+    QStringLiteral("Please Enter a Word. The word can be no longer than 10 letters.");
+const QString dragQuestion = QStringLiteral("Do you want to play with drag and drop?");
+const QString dragTitle = QStringLiteral("Selection");
+const QString playQuestion = QStringLiteral("Do You Want to play?");
+const QString playTitle = QStringLiteral("Player");
+const QString winText = QStringLiteral("You Win");
+const QString lossText = QStringLiteral("You Lose");
+
+void setFontSize(QWidget *widget, qreal points)
+{
+    QFont font = widget->font();
+    font.setPointSizeF(points);
+    widget->setFont(font);
+}
+
+} // namespace
+
+Round::Round(ui::Form &form, runtime::Dialogs &dialogs, runtime::RandomSource &random,
+             std::function<void()> exitProcedure)
+    : m_form(form), m_dialogs(dialogs), m_random(random), m_exitProcedure(std::move(exitProcedure))
+{
+}
+
+void Round::cmdLetter_Click(std::int16_t Index)
+{
+    MyChoice(Index);
+}
+
+void Round::Text1_DragDrop(std::int16_t, QLabel *Source, float, float)
+{
+    if (!Source)
+        throw runtime::RuntimeError::controlFailed(QStringLiteral("no dragged control"));
+    const char32_t code = text::firstCode(Source->text());
+    MyChoice(runtime::floor16(double(code) - double(firstLetterCode)));
+}
+
+void Round::MyChoice(std::int16_t letterIndex)
+{
+    const QString guess = text::character(char32_t(letterIndex) + firstLetterCode);
+    if (text::search(1, state.UpperWord, guess) != 0) {
+        qsizetype start = 1;
+        for (std::int16_t n = 0; n < state.WordLength; n = add16(n, 1)) {
+            const qsizetype p = text::search(start, state.UpperWord, guess);
+            if (p == 0)
+                break;
+            m_form.Text1(int(p - 1))->setText(guess);
+            state.Hits = add16(state.Hits, 1);
+            start = p + 1;
+        }
+        if (state.Hits == state.WordLength)
+            Winner();
+        m_form.cmdLetter(letterIndex)->setEnabled(false);
+        m_form.lblLetter(letterIndex)->setEnabled(false);
+        return;
+    }
+    m_form.cmdLetter(letterIndex)->setEnabled(false);
+    m_form.lblLetter(letterIndex)->setEnabled(false);
+    state.Misses = add16(state.Misses, 1);
+    picVornak_Click();
+}
+
+void Round::Winner()
+{
+    m_form.lblDisplay->setText(winText);
+    setFontSize(m_form.lblDisplay, outcomeFontPoints);
+    for (std::int16_t i = 0; i < letterCount; ++i)
+        m_form.cmdLetter(i)->setEnabled(false);
+    for (std::int16_t i = 0; i < letterCount; ++i)
+        m_form.lblLetter(i)->setEnabled(false);
+    for (std::int16_t i = 0; i < slotCount; ++i) {
+        m_form.Text1(i)->setBackColour(winColour);
+        m_form.Text1(i)->setEnabled(false);
+    }
+    m_form.Timer1->setEnabled(true);
+}
+
+void Round::picVornak_Click()
+{
+    const std::int16_t misses = state.Misses;
+    if (misses < 1 || misses > losingMisses)
+        return;
+    drawing::DrawFigureStage(*m_form.picVornak, misses);
+    if (misses == losingMisses) {
+        m_form.lblDisplay->setText(lossText);
+        setFontSize(m_form.lblDisplay, outcomeFontPoints);
+        m_form.Timer1->setEnabled(true);
+    }
+}
+
+void Round::Timer1_Timer()
+{
+    cmdReset_Click();
+    m_form.Timer1->setEnabled(false);
+}
+
+void Round::cmdReset_Click()
+{
+    state.Word.clear();
+    state.UpperWord.clear();
+    drawing::ClearDrawing(*m_form.picVornak);
+    state.Misses = 0;
+    state.Hits = 0;
+    for (std::int16_t i = 0; i < letterCount; ++i) {
+        m_form.cmdLetter(i)->setVisible(false);
+        m_form.cmdLetter(i)->setEnabled(true);
+    }
+    for (std::int16_t i = 0; i < letterCount; ++i) {
+        m_form.lblLetter(i)->setVisible(false);
+        m_form.lblLetter(i)->setEnabled(true);
+    }
+    for (std::int16_t i = 0; i < slotCount; ++i) {
+        ui::LetterSlot *slot = m_form.Text1(i);
+        slot->setVisible(false);
+        slot->clear();
+        slot->resetBackColour();
+        slot->setEnabled(true);
+    }
+    m_form.lblDisplay->clear();
+    m_form.optMake->setValue(false);
+    m_form.optMake->setEnabled(true);
+    m_form.optRandom->setEnabled(true);
+    m_form.optRandom->setValue(false);
+    m_form.Timer1->setEnabled(false);
+}
+
+void Round::optMake_Click()
+{
+    m_form.optRandom->setEnabled(false);
+    m_form.lblStart->setVisible(false);
+    cmdPlay_Click();
+}
+
+void Round::optRandom_Click()
+{
+    m_form.optMake->setEnabled(false);
+    m_form.lblStart->setVisible(false);
+    cmdPlay_Click();
+}
+
+void Round::cmdPlay_Click()
+{
+    if (m_form.optRandom->isChecked()) {
+        state.Word = wordList.pick(m_random);
+    } else {
+        state.Word = m_dialogs.inputBox(wordPrompt, QString());
+        if (wordList.count() < words::WordList::capacity)
+            wordList.add(state.Word);
+    }
+    state.DragAnswer = std::int16_t(m_dialogs.messageBox(dragQuestion, dragTitle));
+
+    const qsizetype length = text::length(state.Word);
+    if (length >= 1 && length <= slotCount) {
+        state.WordLength = std::int16_t(length);
+        state.UpperWord = text::upper(state.Word);
+        for (std::int16_t i = std::int16_t(state.WordLength - 1); i >= 0; --i) {
+            m_form.Text1(i)->setVisible(true);
+            setFontSize(m_form.Text1(i), slotFontPoints);
+        }
+        const bool tiles = state.DragAnswer == runtime::Dialogs::Yes;
+        for (std::int16_t i = letterCount - 1; i >= 0; --i) {
+            if (tiles)
+                m_form.lblLetter(i)->setVisible(true);
+            else
+                m_form.cmdLetter(i)->setVisible(true);
+        }
+        drawing::DrawGallows(*m_form.picVornak);
+        return;
+    }
+
+    if (m_dialogs.messageBox(playQuestion, playTitle) == runtime::Dialogs::Yes) {
+        state.Word = m_dialogs.inputBox(wordPrompt, QString());
+        return;
+    }
+    m_exitProcedure();
+}
+
+} // namespace game

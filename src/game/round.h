@@ -1,0 +1,54 @@
+#pragma once
+
+#include "../words/wordlist.h"
+#include "roundstate.h"
+
+#include <functional>
+
+class QLabel;
+
+namespace runtime
+{
+class Dialogs;
+class RandomSource;
+} // namespace runtime
+
+namespace ui
+{
+class Form;
+}
+
+namespace game
+{
+
+// The round procedures of the window: starting a round, evaluating a guess,
+// deciding the outcome and clearing the board.
+class Round
+{
+public:
+    Round(ui::Form &form, runtime::Dialogs &dialogs, runtime::RandomSource &random,
+          std::function<void()> exitProcedure);
+
+    RoundState state;
+    words::WordList wordList;
+
+    void cmdLetter_Click(std::int16_t Index);
+    void Text1_DragDrop(std::int16_t Index, QLabel *Source, float X, float Y);
+    void cmdReset_Click();
+    void picVornak_Click();
+    void Timer1_Timer();
+    void optMake_Click();
+    void optRandom_Click();
+    void cmdPlay_Click();
+
+    void MyChoice(std::int16_t letterIndex);
+    void Winner();
+
+private:
+    ui::Form &m_form;
+    runtime::Dialogs &m_dialogs;
+    runtime::RandomSource &m_random;
+    std::function<void()> m_exitProcedure;
+};
+
+} // namespace game

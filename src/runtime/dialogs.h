@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace runtime
+{
+
+class RuntimeError;
+
+// The modal dialogs the procedures use. The window reaches them only through
+// this interface, so tests can script the answers.
+class Dialogs
+{
+public:
+    static constexpr int Yes = 6;
+    static constexpr int No = 7;
+
+    virtual ~Dialogs() = default;
+    // Yes/No question, no icon, Yes the default. Returns Yes or No.
+    virtual int messageBox(const QString &prompt, const QString &title) = 0;
+    // Returns the typed text, or the empty text on Cancel.
+    virtual QString inputBox(const QString &prompt, const QString &title) = 0;
+    // The report of an unhandled error, shown just before the program ends.
+    virtual void report(const RuntimeError &error) = 0;
+};
+
+} // namespace runtime

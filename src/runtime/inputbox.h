@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+
+namespace runtime
+{
+
+// Prompt, one line of text, OK and Cancel. Unlike QInputDialog it shows its
+// prompt as plain text and does not cut long input short.
+class InputBox : public QDialog
+{
+    Q_OBJECT
+public:
+    InputBox(const QString &prompt, const QString &title, QWidget *parent = nullptr);
+
+    QString text() const;
+
+private:
+    QLineEdit *m_edit;
+};
+
+} // namespace runtime

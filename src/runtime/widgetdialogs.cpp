@@ -1,0 +1,54 @@
+#include "widgetdialogs.h"
+
+#include "inputbox.h"
+#include "programend.h"
+#include "runtimeerror.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace runtime
+{
+
+WidgetDialogs::WidgetDialogs(std::function<bool()> hasEnded) : m_hasEnded(std::move(hasEnded)) {}
+
+int WidgetDialogs::messageBox(const QString &prompt, const QString &title)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Yes | QMessageBox::No,
+                    m_parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    const int answer = box.exec();
+    abandonIfEnded();
+    return answer == QMessageBox::Yes ? Yes : No;
+}
+
+QString WidgetDialogs::inputBox(const QString &prompt, const QString &title)
+{
+    InputBox box(prompt, title, m_parent);
+    const bool accepted = box.exec() == QDialog::Accepted;
+    abandonIfEnded();
+    return accepted ? box.text() : QString();
+}
+
+void WidgetDialogs::report(const RuntimeError &error)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Vornak"),
+                    QStringLiteral("Vornak stopped because of an unexpected error.\n\n"
+                                   "Error %1: %2")
+                        .arg(error.number())
+                        .arg(error.description()),
+                    QMessageBox::Ok, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void WidgetDialogs::abandonIfEnded() const
+{
+    if (m_hasEnded && m_hasEnded())
+        throw ProgramEnd{};
+}
+
+} // namespace runtime

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPointer>
+#include <cstdint>
+
+#include <QLabel>
+
+namespace ui
+{
+
+enum class Event { Load, Click, DragDrop, Timer };
+
+// What an event passes to its procedure: a control array member's index
+// first; for a drop also the dragged control and the drop point in twips.
+struct EventArgs {
+    std::int16_t index = 0;
+    QPointer<QLabel> source{};
+    float x = 0;
+    float y = 0;
+};
+
+} // namespace ui

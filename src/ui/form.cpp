@@ -1,0 +1,251 @@
+#include "form.h"
+
+#include "layout.h"
+#include "letterslot.h"
+#include "lettertile.h"
+#include "optionbutton.h"
+#include "picturebox.h"
+#include "timer.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <stdexcept>
+
+namespace ui
+{
+
+namespace
+{
+
+constexpr const char *indexProperty = "index";
+
+QFont fontOf(const FontSpec &spec)
+{
+    QFont font(QString::fromLatin1(spec.family));
+    font.setPointSizeF(spec.points);
+    font.setWeight(QFont::Weight(spec.weight));
+    return font;
+}
+
+// The layout was drawn for these classic fonts; Liberation Sans has their
+// metrics, where a wider fallback would cut captions off.
+void substituteLayoutFonts()
+{
+    static const bool done = [] {
+        for (const char *family : {"Arial", "MS Sans Serif"})
+            QFont::insertSubstitution(QString::fromLatin1(family),
+                                      QStringLiteral("Liberation Sans"));
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+qreal screenDpi()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
+{
+    const QString caption = QString::fromUtf8(spec.caption);
+    switch (spec.kind) {
+    case Kind::Label: {
+        auto *label = new QLabel(caption, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        return label;
+    }
+    case Kind::Tile: {
+        auto *tile = new LetterTile(parent);
+        tile->setText(caption);
+        return tile;
+    }
+    case Kind::Picture:
+        return new PictureBox(parent);
+    case Kind::Frame:
+        return new QGroupBox(caption, parent);
+    case Kind::Option: {
+        auto *option = new OptionButton(parent);
+        option->setText(caption);
+        return option;
+    }
+    case Kind::List:
+        return new QListView(parent);
+    case Kind::Slot: {
+        auto *slot = new LetterSlot(parent);
+        slot->setText(caption);
+        if (spec.maxLength > 0)
+            slot->setMaxLength(spec.maxLength);
+        return slot;
+    }
+    case Kind::Button:
+        return new QPushButton(caption, parent);
+    case Kind::Timer:
+        break;
+    }
+    return nullptr;
+}
+
+void applyProperties(QWidget *widget, const ControlSpec &spec)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (spec.centred)
+            label->setAlignment(Qt::AlignCenter);
+        if (spec.border)
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && spec.centred)
+        edit->setAlignment(Qt::AlignCenter);
+    if (spec.font.family)
+        widget->setFont(fontOf(spec.font));
+    widget->setEnabled(spec.enabled);
+    widget->setVisible(spec.visible);
+}
+
+} // namespace
+
+Form::Form(QWidget *parent) : QWidget(parent), m_twips(screenDpi())
+{
+    substituteLayoutFonts();
+    setObjectName(QString::fromLatin1(windowName));
+    setWindowTitle(QString::fromLatin1(windowCaption));
+    setFont(fontOf(windowFont));
+    setFixedSize(m_twips.toPixels(QRect(QPoint(), clientArea)).size());
+
+    for (const ControlSpec &spec : layoutTable())
+        for (int i = 0; i < std::max(spec.count, 1); ++i)
+            create(spec, spec.count > 0 ? i : -1);
+
+    lblDisplay = control<QLabel>("lblDisplay");
+    picVornak = control<PictureBox>("picVornak");
+    Frame1 = control<QGroupBox>("Frame1");
+    optRandom = control<OptionButton>("optRandom");
+    optMake = control<OptionButton>("optMake");
+    lblSelect = control<QLabel>("lblSelect");
+    lstWord = control<QListView>("lstWord");
+    Text1 = members<LetterSlot>("Text1");
+    cmdLetter = members<QPushButton>("cmdLetter");
+    lblLetter = members<LetterTile>("lblLetter");
+    lblStart = control<QLabel>("lblStart");
+    cmdExit = control<QPushButton>("cmdExit");
+    cmdPlay = control<QPushButton>("cmdPlay");
+    cmdReset = control<QPushButton>("cmdReset");
+    Timer1 = control<Timer>("Timer1");
+
+    orderTabs();
+}
+
+QObject *Form::create(const ControlSpec &spec, int index)
+{
+    QObject *object = nullptr;
+    if (spec.kind == Kind::Timer) {
+        auto *timer = new Timer(this);
+        timer->setInterval(spec.interval);
+        timer->setEnabled(spec.enabled);
+        object = timer;
+    } else {
+        QWidget *parent = spec.container ? control<QWidget>(spec.container) : this;
+        QWidget *widget = makeWidget(spec, parent);
+        widget->setGeometry(m_twips.toPixels(twipsRect(spec, std::max(index, 0))));
+        applyProperties(widget, spec);
+        object = widget;
+    }
+    object->setObjectName(QString::fromLatin1(spec.name));
+    if (index >= 0)
+        object->setProperty(indexProperty, index);
+    return object;
+}
+
+template <class T> T *Form::control(const char *name) const
+{
+    auto *found = findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        throw std::logic_error(std::string("layout has no control ") + name);
+    return found;
+}
+
+template <class T> ControlArray<T> Form::members(const char *name) const
+{
+    QList<T *> found = findChildren<T *>(QString::fromLatin1(name));
+    std::sort(found.begin(), found.end(), [](T *a, T *b) {
+        return a->property(indexProperty).toInt() < b->property(indexProperty).toInt();
+    });
+    ControlArray<T> array;
+    for (T *member : found)
+        array.append(member);
+    return array;
+}
+
+void Form::orderTabs()
+{
+    struct Stop {
+        int tabIndex;
+        QWidget *widget;
+    };
+    std::vector<Stop> stops;
+    for (QWidget *widget : findChildren<QWidget *>()) {
+        if (widget->objectName().isEmpty() || widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        const ControlSpec &spec = layoutOf(widget->objectName().toLatin1().constData());
+        stops.push_back({tabIndexOf(spec, widget->property(indexProperty).toInt()), widget});
+    }
+    std::sort(stops.begin(), stops.end(),
+              [](const Stop &a, const Stop &b) { return a.tabIndex < b.tabIndex; });
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
+    // The first stop that can take the focus holds it when the window shows.
+    for (const Stop &stop : stops) {
+        if (!stop.widget->isHidden() && stop.widget->isEnabled()) {
+            stop.widget->setFocus();
+            break;
+        }
+    }
+}
+
+void Form::connectEvent(const char *control, Event event, Handler handler)
+{
+    const QString name = QString::fromLatin1(control);
+    const QList<QObject *> targets =
+        name == objectName() ? QList<QObject *>{this} : findChildren<QObject *>(name);
+    for (QObject *target : targets) {
+        const auto index = std::int16_t(target->property(indexProperty).toInt());
+        auto plain = [handler, index] { handler(EventArgs{.index = index}); };
+        if (event == Event::Click) {
+            if (auto *option = qobject_cast<OptionButton *>(target))
+                connect(option, &OptionButton::selectedByUser, this, plain);
+            else if (auto *button = qobject_cast<QAbstractButton *>(target))
+                connect(button, &QAbstractButton::clicked, this, plain);
+            else if (auto *picture = qobject_cast<PictureBox *>(target))
+                connect(picture, &PictureBox::clicked, this, plain);
+            else
+                throw std::logic_error("no click event on " + name.toStdString());
+        } else if (event == Event::DragDrop) {
+            auto *slot = qobject_cast<LetterSlot *>(target);
+            if (!slot)
+                throw std::logic_error("no drop event on " + name.toStdString());
+            connect(slot, &LetterSlot::tileDropped, this,
+                    [this, handler, index](LetterTile *tile, QPointF position) {
+                        const QPointF at = m_twips.fromPixels(position);
+                        handler(EventArgs{index, tile, float(at.x()), float(at.y())});
+                    });
+        } else if (event == Event::Timer) {
+            auto *timer = qobject_cast<Timer *>(target);
+            if (!timer)
+                throw std::logic_error("no timer event on " + name.toStdString());
+            connect(timer, &Timer::timer, this, plain);
+        } else {
+            throw std::logic_error("the load event is run by the program, not connected");
+        }
+    }
+    if (targets.isEmpty())
+        throw std::logic_error("layout has no control " + name.toStdString());
+}
+
+} // namespace ui

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "controlarray.h"
+#include "event.h"
+#include "twips.h"
+
+#include <QWidget>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QListView;
+class QPushButton;
+
+namespace ui
+{
+
+class LetterSlot;
+class LetterTile;
+class OptionButton;
+class PictureBox;
+class Timer;
+struct ControlSpec;
+
+// The game window with every control of the layout table, addressed by the
+// names and indexes the procedures use. It knows nothing of the rules.
+class Form : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Form(QWidget *parent = nullptr);
+
+    using Handler = std::function<void(const EventArgs &)>;
+    // Routes an event of the control (every member, for an array) to handler.
+    void connectEvent(const char *control, Event event, Handler handler);
+
+    const Twips &twips() const { return m_twips; }
+
+    QLabel *lblDisplay;
+    PictureBox *picVornak;
+    QGroupBox *Frame1;
+    OptionButton *optRandom;
+    OptionButton *optMake;
+    QLabel *lblSelect;
+    QListView *lstWord;
+    ControlArray<LetterSlot> Text1;
+    ControlArray<QPushButton> cmdLetter;
+    ControlArray<LetterTile> lblLetter;
+    QLabel *lblStart;
+    QPushButton *cmdExit;
+    QPushButton *cmdPlay;
+    QPushButton *cmdReset;
+    Timer *Timer1;
+
+private:
+    QObject *create(const ControlSpec &spec, int index);
+    template <class T> T *control(const char *name) const;
+    template <class T> ControlArray<T> members(const char *name) const;
+    void orderTabs();
+
+    Twips m_twips;
+};
+
+} // namespace ui

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <span>
+
+namespace ui
+{
+
+enum class Kind { Label, Picture, Frame, Option, List, Slot, Button, Tile, Timer };
+
+struct FontSpec {
+    const char *family = nullptr; // nullptr: the window's default font
+    qreal points = 0;
+    int weight = 400;
+};
+
+// One row of the window layout. Places and sizes are in twips from the
+// container's upper-left corner. A control array has count members, each
+// placed and tab-ordered by the row's functions of the member's index.
+struct ControlSpec {
+    const char *name;
+    Kind kind;
+    const char *container = nullptr; // nullptr: the window's client area
+    int count = 0;                   // 0: a single control
+    QRect rect{};
+    QPoint (*place)(int index) = nullptr;
+    const char *caption = "";
+    FontSpec font{};
+    bool visible = true;
+    int tabIndex = -1; // -1: no tab index (the timer)
+    int (*tabOf)(int index) = nullptr;
+    // Further properties.
+    int maxLength = 0;
+    bool centred = false;
+    bool border = false;
+    bool dragAuto = false;
+    bool enabled = true;
+    int interval = 0;
+};
+
+inline constexpr const char *windowName = "frmVornak";
+inline constexpr const char *windowCaption = "Vornak";
+inline constexpr QSize clientArea{7230, 6840};
+// The window's own font, sized for the layout rather than taken from the desktop.
+inline constexpr FontSpec windowFont{"MS Sans Serif", 8};
+
+std::span<const ControlSpec> layoutTable();
+const ControlSpec &layoutOf(const char *name);
+
+// The rect of one control, or of member index of a control array, in twips.
+QRect twipsRect(const ControlSpec &spec, int index);
+int tabIndexOf(const ControlSpec &spec, int index);
+
+} // namespace ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace ui
+{
+
+class LetterTile;
+
+// A one-character box that takes drops of this window's letter tiles and
+// nothing else: no text, files or data from other programs, and it never
+// inserts dropped text by itself.
+class LetterSlot : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit LetterSlot(QWidget *parent = nullptr);
+
+    QColor backColour() const;
+    void setBackColour(const QColor &colour);
+    // Back to the system's window-background colour.
+    void resetBackColour();
+
+signals:
+    void tileDropped(ui::LetterTile *tile, QPointF position);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    LetterTile *acceptedTile(const QDropEvent *event) const;
+};
+
+} // namespace ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLabel>
+
+namespace ui
+{
+
+// A bordered letter square that drags itself: press on it and move, and its
+// image follows the pointer until it is dropped.
+class LetterTile : public QLabel
+{
+    Q_OBJECT
+public:
+    static constexpr const char *mimeType = "application/x-vornak-letter-tile";
+
+    explicit LetterTile(QWidget *parent = nullptr);
+
+    // A tile carries one capital letter A to Z.
+    static bool isLetter(const QString &caption);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    QPoint m_pressPos;
+    bool m_pressed = false;
+};
+
+} // namespace ui

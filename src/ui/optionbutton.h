@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QRadioButton>
+
+namespace ui
+{
+
+// An option button whose caption wraps inside its box, as the layout's
+// two-line captions need; QRadioButton cuts long text off instead.
+class OptionButton : public QRadioButton
+{
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget *parent = nullptr);
+
+    // Clearing works even on the checked member of an exclusive group.
+    void setValue(bool selected);
+
+signals:
+    // The player selected this option. A click on an option that is already
+    // selected changes nothing and raises nothing.
+    void selectedByUser();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
+    void nextCheckState() override;
+
+private:
+    bool m_wasChecked = false;
+};
+
+} // namespace ui

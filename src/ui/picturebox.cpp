@@ -1,0 +1,69 @@
+#include "picturebox.h"
+
+#include "twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace ui
+{
+
+PictureBox::PictureBox(QWidget *parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::draw(const drawing::Shape &shape)
+{
+    // Drawing a shape over itself changes nothing, so a repeated one is not
+    // kept twice: repeated clicks cannot grow the list.
+    if (std::find(m_shapes.begin(), m_shapes.end(), shape) != m_shapes.end())
+        return;
+    m_shapes.push_back(shape);
+    update();
+}
+
+void PictureBox::clear()
+{
+    m_shapes.clear();
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setClipRect(contentsRect());
+    painter.translate(contentsRect().topLeft());
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.setBrush(Qt::NoBrush);
+    const Twips twips(logicalDpiY());
+    for (const drawing::Shape &shape : m_shapes) {
+        const QPoint from = twips.toPixels(shape.from);
+        if (shape.kind == drawing::Shape::Kind::Line) {
+            painter.drawLine(from, twips.toPixels(shape.to));
+        } else {
+            const int r = twips.toPixels(shape.radius);
+            painter.drawEllipse(QRect(from - QPoint(r, r), QSize(2 * r, 2 * r)));
+        }
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        emit clicked();
+}
+
+} // namespace ui
