@@ -1,0 +1,171 @@
+#include "gameprocess.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QThread>
+
+namespace
+{
+
+// The client area on the screen. xwininfo gives it exactly, where xdotool's
+// geometry is off by the window manager's frame.
+QRect windowGeometry(const QString &id)
+{
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    info.waitForFinished(5000);
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    auto value = [&](const char *label) {
+        const QRegularExpression re(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(label)));
+        return re.match(text).captured(1).toInt();
+    };
+    return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+            value("Height")};
+}
+
+} // namespace
+
+GameProcess::GameProcess(const QStringList &environment)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (const QString &entry : environment)
+        env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    if (env.contains(QStringLiteral("QT_SCALE_FACTOR")))
+        m_scale = env.value(QStringLiteral("QT_SCALE_FACTOR")).toDouble();
+    m_process.setProcessEnvironment(env);
+    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process.start(QStringLiteral(VORNAK_BINARY), {});
+}
+
+GameProcess::~GameProcess()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+QString GameProcess::xdotool(const QStringList &arguments, int timeoutMs)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(timeoutMs)) {
+        tool.kill();
+        tool.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+bool GameProcess::waitForWindow()
+{
+    if (!m_process.waitForStarted(5000))
+        return false;
+    m_window = xdotool({"search", "--sync", "--onlyvisible", "--pid",
+                        QString::number(m_process.processId()), "--name", "^Vornak$"})
+                   .section(u'\n', 0, 0);
+    if (m_window.isEmpty())
+        return false;
+    xdotool({"windowactivate", "--sync", m_window});
+    m_geometry = windowGeometry(m_window);
+    // Let the first paint finish.
+    QTest::qWait(500);
+    return true;
+}
+
+QPoint GameProcess::toScreen(QPoint at) const
+{
+    return m_geometry.topLeft() + QPoint(qRound(at.x() * m_scale), qRound(at.y() * m_scale));
+}
+
+void GameProcess::click(QPoint at)
+{
+    const QPoint p = toScreen(at);
+    xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+    xdotool({"click", "1"});
+    QTest::qWait(150);
+}
+
+void GameProcess::drag(QPoint from, QPoint to)
+{
+    const QPoint a = toScreen(from);
+    const QPoint b = toScreen(to);
+    xdotool({"mousemove", "--sync", QString::number(a.x()), QString::number(a.y())});
+    xdotool({"mousedown", "1"});
+    // Move in steps, as a hand does, so the drag starts and follows the pointer.
+    for (int step = 1; step <= 10; ++step) {
+        const QPoint p = a + (b - a) * step / 10;
+        xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
+        QTest::qWait(20);
+    }
+    QTest::qWait(100);
+    xdotool({"mouseup", "1"});
+    QTest::qWait(200);
+}
+
+void GameProcess::key(const QString &keys)
+{
+    xdotool({"key", "--clearmodifiers", keys});
+    QTest::qWait(300);
+}
+
+QImage GameProcess::screenshot() const
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    return screen
+        ->grabWindow(0, m_geometry.x(), m_geometry.y(), m_geometry.width(), m_geometry.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage GameProcess::saveScreenshot(const QString &name) const
+{
+    const QImage image = screenshot();
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    image.save(QStringLiteral(SCREENSHOT_DIR "/%1.png").arg(name));
+    return image;
+}
+
+QRect GameProcess::waitForDialog(const QString &title)
+{
+    const QString id = xdotool({"search", "--sync", "--onlyvisible", "--pid",
+                                QString::number(m_process.processId()), "--name",
+                                QStringLiteral("^%1$").arg(title)})
+                           .section(u'\n', 0, 0);
+    if (id.isEmpty())
+        return {};
+    QTest::qWait(300);
+    return windowGeometry(id);
+}
+
+bool GameProcess::waitForExit(int milliseconds)
+{
+    // waitForFinished() is false for a process that has already finished.
+    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(milliseconds);
+}
+
+Ink inkIn(const QImage &image, const QRect &area)
+{
+    Ink ink;
+    bool inBand = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int row = 0;
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 110)
+                ++row;
+        ink.pixels += row;
+        if (row > 0) {
+            ink.lastRow = y - area.top();
+            if (!inBand)
+                ++ink.bands;
+        }
+        inBand = row > 0;
+    }
+    return ink;
+}

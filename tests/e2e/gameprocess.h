@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QStringList>
+
+// The built game, started as a person starts it and driven through the X
+// display with xdotool: real pointer moves, clicks, drags and keys.
+class GameProcess
+{
+public:
+    explicit GameProcess(const QStringList &environment = {});
+    ~GameProcess();
+
+    // Waits until the game window is mapped; false when it never is.
+    bool waitForWindow();
+    QRect geometry() const { return m_geometry; }
+    // Pixels per layout pixel: 2 when the game runs at scale factor 2.
+    qreal scale() const { return m_scale; }
+
+    // Points are in the window's layout pixels (twips / 15 at 96 DPI).
+    void click(QPoint at);
+    void drag(QPoint from, QPoint to);
+    void key(const QString &keys);
+    QImage screenshot() const;
+    // Saves a screenshot under the build's screenshots folder, and returns it.
+    QImage saveScreenshot(const QString &name) const;
+
+    // Waits for the window with this exact title to map, and gives its area.
+    QRect waitForDialog(const QString &title);
+
+    bool waitForExit(int milliseconds);
+    int exitCode() const { return m_process.exitCode(); }
+    bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
+
+    static QString xdotool(const QStringList &arguments, int timeoutMs = 10000);
+
+private:
+    QPoint toScreen(QPoint at) const;
+
+    QProcess m_process;
+    QString m_window;
+    QRect m_geometry;
+    qreal m_scale = 1;
+};
+
+// Counts "ink" (dark) pixels and the separate bands of rows holding them.
+struct Ink {
+    int pixels = 0;
+    int bands = 0;
+    int lastRow = -1; // relative to the area's top
+};
+Ink inkIn(const QImage &image, const QRect &area);

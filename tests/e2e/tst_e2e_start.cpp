@@ -1,0 +1,81 @@
+#include "gameprocess.h"
+
+#include <QTest>
+
+namespace
+{
+
+// Places in layout pixels at 96 DPI (twips / 15).
+const QRect promptArea(16, 280, 457, 113);
+const QRect frameArea(8, 56, 89, 129);
+const QRect exitArea(16, 400, 97, 33);
+const QRect resetArea(368, 400, 81, 33);
+
+QRect scaled(const QRect &r, qreal s)
+{
+    return {qRound(r.x() * s), qRound(r.y() * s), qRound(r.width() * s), qRound(r.height() * s)};
+}
+
+} // namespace
+
+class TestE2EStart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startWindow_data();
+    void startWindow();
+    void closeBoxEnds();
+};
+
+void TestE2EStart::startWindow_data()
+{
+    QTest::addColumn<QString>("scaleFactor");
+    QTest::newRow("96 DPI") << "1";
+    QTest::newRow("scale factor 2") << "2";
+}
+
+// The window maps at its fixed size with its caption; everything of the start
+// window shows whole; Alt+E ends the program with status 0.
+void TestE2EStart::startWindow()
+{
+    QFETCH(QString, scaleFactor);
+    GameProcess game({"QT_SCALE_FACTOR=" + scaleFactor});
+    QVERIFY(game.waitForWindow());
+    const qreal s = game.scale();
+    QCOMPARE(game.geometry().size(), QSize(qRound(482 * s), qRound(456 * s)));
+
+    const QImage shot = game.saveScreenshot(QStringLiteral("start-scale%1").arg(scaleFactor));
+    const QRect prompt = scaled(promptArea, s);
+    const Ink promptInk = inkIn(shot, prompt);
+    // Three whole lines of text, the last clear of the box's lower edge.
+    QCOMPARE(promptInk.bands, 3);
+    QVERIFY2(promptInk.lastRow < prompt.height() - 3,
+             qPrintable(QString::number(promptInk.lastRow)));
+
+    const QRect frame = scaled(frameArea, s);
+    QVERIFY(inkIn(shot, frame.adjusted(0, 0, 0, -frame.height() * 5 / 6)).pixels >
+            20); // "Play Style"
+    QVERIFY(inkIn(shot, frame.adjusted(0, frame.height() / 6, 0, 0)).bands >=
+            4); // two 2-line options
+    QVERIFY(inkIn(shot, scaled(exitArea, s)).pixels > 10);
+    QVERIFY(inkIn(shot, scaled(resetArea, s)).pixels > 10);
+
+    game.key(QStringLiteral("alt+e"));
+    QVERIFY(game.waitForExit(5000));
+    QVERIFY(!game.crashed());
+    QCOMPARE(game.exitCode(), 0);
+}
+
+// Closing the window through the window manager ends the program with status 0.
+void TestE2EStart::closeBoxEnds()
+{
+    GameProcess game;
+    QVERIFY(game.waitForWindow());
+    game.key(QStringLiteral("alt+F4"));
+    QVERIFY(game.waitForExit(5000));
+    QVERIFY(!game.crashed());
+    QCOMPARE(game.exitCode(), 0);
+}
+
+QTEST_MAIN(TestE2EStart)
+#include "tst_e2e_start.moc"

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "runtime/dialogs.h"
+#include "runtime/runtimeerror.h"
+
+#include <QString>
+#include <deque>
+#include <stdexcept>
+#include <vector>
+
+// Dialogs whose answers a test scripts in advance. Every dialog shown is
+// recorded; one that was not scripted is a fault of the test.
+class FakeDialogs : public runtime::Dialogs
+{
+public:
+    struct Shown {
+        QString kind; // "message" or "input"
+        QString prompt;
+        QString title;
+    };
+
+    std::deque<int> messageAnswers;
+    std::deque<QString> inputAnswers;
+    std::vector<Shown> shown;
+    std::vector<std::pair<int, QString>> reports;
+
+    int messageBox(const QString &prompt, const QString &title) override
+    {
+        shown.push_back({QStringLiteral("message"), prompt, title});
+        if (messageAnswers.empty())
+            throw std::logic_error("unscripted message box: " + prompt.toStdString());
+        const int answer = messageAnswers.front();
+        messageAnswers.pop_front();
+        return answer;
+    }
+
+    QString inputBox(const QString &prompt, const QString &title) override
+    {
+        shown.push_back({QStringLiteral("input"), prompt, title});
+        if (inputAnswers.empty())
+            throw std::logic_error("unscripted input box: " + prompt.toStdString());
+        QString answer = inputAnswers.front();
+        inputAnswers.pop_front();
+        return answer;
+    }
+
+    void report(const runtime::RuntimeError &error) override
+    {
+        reports.emplace_back(error.number(), error.description());
+    }
+};

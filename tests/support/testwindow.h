@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/dispatcher.h"
+#include "app/frmvornak.h"
+#include "fakedialogs.h"
+#include "scriptedrandom.h"
+#include "ui/form.h"
+
+#include <QTest>
+#include <optional>
+
+// The game window as the program builds it, with scripted dialogs and random
+// values, loaded and shown. The end of the program is recorded, not carried out.
+struct TestWindow {
+    FakeDialogs dialogs;
+    ScriptedRandom random;
+    std::optional<int> exitStatus;
+    app::Dispatcher dispatcher{dialogs, [this](int status) { exitStatus = status; }};
+    app::FrmVornak window{dialogs, random, dispatcher};
+    ui::Form &form = window.form;
+    game::Round &round = window.round;
+
+    TestWindow()
+    {
+        window.load();
+        form.show();
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form))
+            qWarning("test window did not become active");
+    }
+};

@@ -1,0 +1,221 @@
+#include "runtime/inputbox.h"
+#include "runtime/programend.h"
+#include "runtime/widgetdialogs.h"
+#include "testwindow.h"
+#include "ui/optionbutton.h"
+#include "ui/picturebox.h"
+#include "ui/timer.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+namespace
+{
+
+// Acts on the next modal dialog as soon as it shows.
+void whenDialogShows(std::function<void(QWidget *)> act)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start(10);
+}
+
+QAbstractButton *buttonOf(QWidget *dialog, const QString &text)
+{
+    for (auto *button : dialog->findChildren<QAbstractButton *>())
+        if (button->text().remove(QLatin1Char('&')) == text)
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+class TestDispatch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void exitButtonEndsAtOnce();
+    void exitEndsTheCallerToo();
+    void closeBoxRunsNoProcedure();
+    void runtimeErrorIsReportedAndEnds_data();
+    void runtimeErrorIsReportedAndEnds();
+    void messageBox_data();
+    void messageBox();
+    void inputBox_data();
+    void inputBox();
+    void reportShowsNumberAndText();
+};
+
+void TestDispatch::exitButtonEndsAtOnce()
+{
+    TestWindow w;
+    w.form.Timer1->setEnabled(true);
+    QTest::mouseClick(w.form.cmdExit, Qt::LeftButton);
+    QCOMPARE(w.exitStatus, 0);
+    QVERIFY(!w.form.isVisible());
+    // No further event runs a procedure.
+    emit w.form.Timer1->timer();
+    QTest::mouseClick(w.form.picVornak, Qt::LeftButton);
+    QVERIFY(w.dialogs.shown.empty());
+    QVERIFY(w.dialogs.reports.empty());
+}
+
+void TestDispatch::exitEndsTheCallerToo()
+{
+    TestWindow w;
+    bool resumed = false;
+    w.dispatcher.run([&] {
+        w.window.cmdExit_Click();
+        resumed = true;
+    });
+    QVERIFY(!resumed);
+    QCOMPARE(w.exitStatus, 0);
+}
+
+void TestDispatch::closeBoxRunsNoProcedure()
+{
+    TestWindow w;
+    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+    QVERIFY(w.form.close());
+    QVERIFY(!w.form.isVisible());
+    QVERIFY(!w.exitStatus);
+    QVERIFY(w.dialogs.shown.empty());
+    QCOMPARE(w.round.state, game::RoundState{});
+}
+
+void TestDispatch::runtimeErrorIsReportedAndEnds_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("control array index out of range") << 9;
+    QTest::newRow("16-bit overflow of a counter") << 6;
+    QTest::newRow("fault that is no runtime error") << 51;
+}
+
+// The error is caught at the top of the event that caused it, reported with
+// its number, and ends the program with a non-zero status; later events run nothing.
+void TestDispatch::runtimeErrorIsReportedAndEnds()
+{
+    QFETCH(int, number);
+    TestWindow w;
+    bool resumed = false;
+    if (number == 9) {
+        w.dispatcher.run([&] {
+            w.form.cmdLetter(26);
+            resumed = true;
+        });
+    } else if (number == 6) {
+        // A real click: a wrong letter past the top of the miss counter.
+        w.round.state.Misses = 32767;
+        w.form.cmdLetter(0)->show();
+        QTest::mouseClick(w.form.cmdLetter(0), Qt::LeftButton);
+    } else {
+        w.dispatcher.run([] { throw std::runtime_error("broken"); });
+    }
+    QVERIFY(!resumed);
+    QCOMPARE(w.dialogs.reports.size(), std::size_t(1));
+    QCOMPARE(w.dialogs.reports.front().first, number);
+    QVERIFY(!w.dialogs.reports.front().second.isEmpty());
+    QCOMPARE(w.exitStatus, app::Dispatcher::errorStatus);
+    QTest::mouseClick(w.form.cmdReset, Qt::LeftButton);
+    QCOMPARE(w.dialogs.reports.size(), std::size_t(1));
+}
+
+void TestDispatch::messageBox_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Enter takes the default, Yes") << "enter" << 6;
+    QTest::newRow("click on Yes") << "Yes" << 6;
+    QTest::newRow("click on No") << "No" << 7;
+    QTest::newRow("Escape is No") << "escape" << 7;
+}
+
+void TestDispatch::messageBox()
+{
+    QFETCH(QString, action);
+    QFETCH(int, expected);
+    runtime::WidgetDialogs dialogs({});
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    QString title, text;
+    Qt::TextFormat format = Qt::RichText;
+    whenDialogShows([&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        icon = box->icon();
+        title = box->windowTitle();
+        text = box->text();
+        format = box->textFormat();
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+        if (action == "enter")
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (action == "escape")
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            buttonOf(box, action)->click();
+    });
+    QCOMPARE(dialogs.messageBox(QStringLiteral("Do You Want to play?"), QStringLiteral("Player")),
+             expected);
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(title, QStringLiteral("Player"));
+    QCOMPARE(text, QStringLiteral("Do You Want to play?"));
+    QCOMPARE(format, Qt::PlainText);
+}
+
+void TestDispatch::inputBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("typed word") << "Quesk" << false << "Quesk";
+    QTest::newRow("nothing typed") << "" << false << "";
+    QTest::newRow("non-ASCII") << "Żółw😀" << false << "Żółw😀";
+    QTest::newRow("long text is not cut") << QString(40000, u'x') << false << QString(40000, u'x');
+    QTest::newRow("cancel gives the empty text") << "Quesk" << true << "";
+}
+
+void TestDispatch::inputBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, cancel);
+    QFETCH(QString, expected);
+    runtime::WidgetDialogs dialogs({});
+    QString title = "unset";
+    whenDialogShows([&](QWidget *dialog) {
+        title = dialog->windowTitle();
+        auto *edit = dialog->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        QVERIFY(edit->text().isEmpty());
+        edit->insert(typed);
+        buttonOf(dialog, cancel ? "Cancel" : "OK")->click();
+    });
+    QCOMPARE(dialogs.inputBox(QStringLiteral("Please Enter a Word."), QString()), expected);
+    QCOMPARE(title, QString());
+}
+
+void TestDispatch::reportShowsNumberAndText()
+{
+    runtime::WidgetDialogs dialogs({});
+    QString text;
+    whenDialogShows([&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        text = box->text();
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        box->button(QMessageBox::Ok)->click();
+    });
+    dialogs.report(runtime::RuntimeError::subscriptOutOfRange());
+    QVERIFY(text.contains(QStringLiteral("9")));
+    QVERIFY(text.contains(QStringLiteral("Subscript out of range")));
+}
+
+QTEST_MAIN(TestDispatch)
+#include "tst_dispatch.moc"

@@ -1,0 +1,273 @@
+#include "testwindow.h"
+#include "ui/layout.h"
+#include "ui/letterslot.h"
+#include "ui/lettertile.h"
+#include "ui/optionbutton.h"
+#include "ui/picturebox.h"
+#include "ui/timer.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStyleOptionButton>
+
+namespace
+{
+
+QWidget *member(const ui::Form &form, const QString &name, int index)
+{
+    for (QWidget *w : form.findChildren<QWidget *>(name))
+        if (index < 0 || w->property("index").toInt() == index)
+            return w;
+    return nullptr;
+}
+
+QRect toTwips(const QRect &pixels, qreal dpi)
+{
+    auto t = [dpi](int px) { return qRound(px * 1440.0 / dpi); };
+    return {t(pixels.x()), t(pixels.y()), t(pixels.width()), t(pixels.height())};
+}
+
+// A twips value is right when it lies within half a pixel (plus rounding) of the table.
+bool near(const QRect &a, const QRect &b, qreal dpi)
+{
+    const int slack = qCeil(1440.0 / dpi);
+    return std::abs(a.x() - b.x()) <= slack && std::abs(a.y() - b.y()) <= slack &&
+           std::abs(a.width() - b.width()) <= slack && std::abs(a.height() - b.height()) <= slack;
+}
+
+QString shownText(QString caption)
+{
+    return caption.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+class TestLayout : public QObject
+{
+    Q_OBJECT
+private slots:
+    void geometry_data();
+    void geometry();
+    void arrayFormulas();
+    void window();
+    void startState();
+    void captionsShowWhole();
+    void tabOrderAndFocus();
+    void accessKeys();
+};
+
+void TestLayout::geometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    for (const ui::ControlSpec &spec : ui::layoutTable()) {
+        if (spec.kind == ui::Kind::Timer)
+            continue;
+        if (spec.count == 0)
+            QTest::newRow(spec.name) << QString::fromLatin1(spec.name) << -1;
+        for (int i = 0; i < spec.count; ++i)
+            QTest::addRow("%s(%d)", spec.name, i) << QString::fromLatin1(spec.name) << i;
+    }
+}
+
+// Every control stands where the table puts it, in its container, with its
+// caption, font, visibility and tab index.
+void TestLayout::geometry()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    TestWindow w;
+    const QByteArray latin = name.toLatin1();
+    const ui::ControlSpec &spec = ui::layoutOf(latin.constData());
+    QWidget *widget = member(w.form, name, index);
+    QVERIFY(widget);
+    QCOMPARE(widget->objectName(), name);
+
+    const qreal dpi = w.form.twips().dpi();
+    const QRect expected = ui::twipsRect(spec, std::max(index, 0));
+    const QRect actual = toTwips(widget->geometry(), dpi);
+    QVERIFY2(near(actual, expected, dpi), qPrintable(QStringLiteral("%1,%2 %3x%4 twips")
+                                                         .arg(actual.x())
+                                                         .arg(actual.y())
+                                                         .arg(actual.width())
+                                                         .arg(actual.height())));
+
+    QWidget *container = spec.container ? member(w.form, QString::fromLatin1(spec.container), -1)
+                                        : static_cast<QWidget *>(&w.form);
+    QCOMPARE(widget->parentWidget(), container);
+    if (spec.font.family) {
+        QCOMPARE(widget->font().family(), QString::fromLatin1(spec.font.family));
+        QCOMPARE(widget->font().pointSizeF(), spec.font.points);
+    } else {
+        QCOMPARE(widget->font().pointSizeF(), ui::windowFont.points);
+    }
+    if (spec.kind != ui::Kind::Slot && spec.kind != ui::Kind::Tile && spec.count == 0 &&
+        spec.kind != ui::Kind::Label) {
+        // Captions of buttons, options and the frame.
+        QString caption;
+        if (auto *b = qobject_cast<QAbstractButton *>(widget))
+            caption = b->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(widget))
+            caption = g->title();
+        if (spec.kind != ui::Kind::Picture && spec.kind != ui::Kind::List)
+            QCOMPARE(caption, QString::fromUtf8(spec.caption));
+    }
+    QVERIFY(widget->isEnabled());
+    QCOMPARE(ui::tabIndexOf(spec, std::max(index, 0)) >= 0, true);
+}
+
+// The formulas of the arrays, checked against places written out by hand.
+void TestLayout::arrayFormulas()
+{
+    TestWindow w;
+    const qreal dpi = w.form.twips().dpi();
+    auto at = [&](QWidget *widget) { return toTwips(widget->geometry(), dpi).topLeft(); };
+    QCOMPARE(at(w.form.Text1(0)), QPoint(1080, 4200));
+    QCOMPARE(at(w.form.Text1(9)), QPoint(5400, 4200));
+    QCOMPARE(at(w.form.cmdLetter(0)), QPoint(480, 4800));
+    QCOMPARE(at(w.form.cmdLetter(12)), QPoint(6240, 4800));
+    QCOMPARE(at(w.form.cmdLetter(13)), QPoint(360, 5280));
+    QCOMPARE(at(w.form.cmdLetter(25)), QPoint(6120, 5280));
+    for (int i = 0; i < 26; ++i)
+        QCOMPARE(w.form.lblLetter(i)->geometry(), w.form.cmdLetter(i)->geometry());
+}
+
+void TestLayout::window()
+{
+    TestWindow w;
+    QCOMPARE(w.form.objectName(), QStringLiteral("frmVornak"));
+    QCOMPARE(w.form.windowTitle(), QStringLiteral("Vornak"));
+    QCOMPARE(toTwips(w.form.rect(), w.form.twips().dpi()).size(), QSize(7230, 6840));
+    QCOMPARE(w.form.minimumSize(), w.form.maximumSize());
+    QCOMPARE(w.form.Timer1->objectName(), QStringLiteral("Timer1"));
+    QCOMPARE(w.form.Timer1->interval(), 6000);
+
+    // Further properties of the arrays.
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(w.form.Text1(i)->maxLength(), 1);
+        QCOMPARE(w.form.Text1(i)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    }
+    for (int i = 0; i < 26; ++i) {
+        QCOMPARE(w.form.lblLetter(i)->alignment(), Qt::AlignCenter);
+        QCOMPARE(w.form.lblLetter(i)->frameShape(), QFrame::Box);
+    }
+    QCOMPARE(w.form.picVornak->frameShadow(), QFrame::Sunken);
+    QCOMPARE(w.form.picVornak->contentsRect().topLeft(), QPoint(2, 2));
+}
+
+void TestLayout::startState()
+{
+    TestWindow w;
+    const std::vector<QWidget *> shown = {w.form.Frame1,    w.form.optRandom,  w.form.optMake,
+                                          w.form.picVornak, w.form.lblDisplay, w.form.lblStart,
+                                          w.form.cmdExit,   w.form.cmdReset};
+    for (QWidget *widget : shown)
+        QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+    for (QWidget *widget :
+         {static_cast<QWidget *>(w.form.cmdPlay), static_cast<QWidget *>(w.form.lblSelect),
+          static_cast<QWidget *>(w.form.lstWord)})
+        QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+    for (int i = 0; i < 26; ++i) {
+        const QString letter(QChar(u'A' + i));
+        QCOMPARE(w.form.cmdLetter(i)->text(), letter);
+        QCOMPARE(w.form.lblLetter(i)->text(), letter);
+        QVERIFY(!w.form.cmdLetter(i)->isVisible());
+        QVERIFY(!w.form.lblLetter(i)->isVisible());
+    }
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(!w.form.Text1(i)->isVisible());
+    QVERIFY(!w.form.optRandom->isChecked());
+    QVERIFY(!w.form.optMake->isChecked());
+    QVERIFY(w.form.lblDisplay->text().isEmpty());
+    QVERIFY(w.form.picVornak->shapes().empty());
+    QVERIFY(!w.form.Timer1->isEnabled());
+    QCOMPARE(w.round.state, game::RoundState{});
+    QCOMPARE(w.form.lstWord->model()->rowCount(), 8);
+    QVERIFY(w.dialogs.shown.empty());
+}
+
+// With its font, every caption fits inside its control: wrapped captions
+// within their height, single-line ones within their width.
+void TestLayout::captionsShowWhole()
+{
+    TestWindow w;
+    const int flags = Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+    const QRect prompt = w.form.lblStart->contentsRect();
+    const QRect needed =
+        QFontMetrics(w.form.lblStart->font()).boundingRect(prompt, flags, w.form.lblStart->text());
+    QVERIFY2(
+        needed.height() <= prompt.height() && needed.width() <= prompt.width(),
+        qPrintable(
+            QStringLiteral("start prompt needs %1 x %2").arg(needed.width()).arg(needed.height())));
+
+    for (ui::OptionButton *option : {w.form.optRandom, w.form.optMake}) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        const QRect box =
+            option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+        const QRect text = option->fontMetrics().boundingRect(box, flags, option->text());
+        QVERIFY2(text.height() <= option->height() && text.width() <= box.width(),
+                 qPrintable(option->text()));
+        // Two lines, as the layout was drawn.
+        QVERIFY(text.height() > option->fontMetrics().height());
+    }
+
+    std::vector<QPushButton *> buttons = {w.form.cmdExit, w.form.cmdReset, w.form.cmdPlay};
+    for (int i = 0; i < 26; ++i)
+        buttons.push_back(w.form.cmdLetter(i));
+    for (QPushButton *button : buttons) {
+        const QFontMetrics metrics(button->font());
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+        QVERIFY2(metrics.horizontalAdvance(shownText(button->text())) + margin <= button->width(),
+                 qPrintable(button->text()));
+        QVERIFY2(metrics.height() <= button->height(), qPrintable(button->text()));
+    }
+    for (int i = 0; i < 26; ++i) {
+        QLabel *tile = w.form.lblLetter(i);
+        const QFontMetrics metrics(tile->font());
+        QVERIFY(metrics.horizontalAdvance(tile->text()) <= tile->contentsRect().width());
+        QVERIFY(metrics.height() <= tile->contentsRect().height());
+    }
+    QVERIFY(w.form.Frame1->fontMetrics().horizontalAdvance(w.form.Frame1->title()) <
+            w.form.Frame1->width());
+}
+
+// Tab walks the focusable controls by tab index, skipping hidden ones, and
+// Exit holds the focus first.
+void TestLayout::tabOrderAndFocus()
+{
+    TestWindow w;
+    QCOMPARE(QApplication::focusWidget(), w.form.cmdExit);
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // The two options are one group, which Tab enters once; the arrow keys move within it.
+    QCOMPARE(order, QStringList(
+                        {"cmdExit", "picVornak", "cmdReset", "optRandom", "cmdExit", "picVornak"}));
+}
+
+// A button's access key clicks it, as the button does: after a short press animation.
+void TestLayout::accessKeys()
+{
+    TestWindow w;
+    // Play is hidden: its key does nothing.
+    QTest::keyClick(&w.form, Qt::Key_L, Qt::AltModifier);
+    QTest::qWait(250);
+    QVERIFY(w.dialogs.shown.empty());
+    w.round.state.Hits = 3;
+    QTest::keyClick(&w.form, Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(w.round.state.Hits, std::int16_t(0));
+    QVERIFY(w.form.lblStart->isVisible());
+    QVERIFY(!w.exitStatus);
+    QTest::keyClick(&w.form, Qt::Key_E, Qt::AltModifier);
+    QTRY_COMPARE(w.exitStatus, 0);
+    QVERIFY(!w.form.isVisible());
+}
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"
