@@ -8,8 +8,13 @@ namespace ui
 
 OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
 {
+    // A click that selects the option toggles it first; a click on the
+    // selected option of the group toggles nothing.
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) { m_justSelected = on; });
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (!m_wasChecked && isChecked())
+        const bool selected = m_justSelected;
+        m_justSelected = false;
+        if (selected)
             emit selectedByUser();
     });
 }
@@ -20,6 +25,7 @@ void OptionButton::setValue(bool selected)
     setAutoExclusive(false);
     setChecked(selected);
     setAutoExclusive(exclusive);
+    m_justSelected = false; // set by a procedure, not by the player
 }
 
 void OptionButton::paintEvent(QPaintEvent *)
@@ -41,12 +47,6 @@ void OptionButton::paintEvent(QPaintEvent *)
 bool OptionButton::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);
-}
-
-void OptionButton::nextCheckState()
-{
-    m_wasChecked = isChecked();
-    QRadioButton::nextCheckState();
 }
 
 } // namespace ui

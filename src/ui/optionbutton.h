@@ -24,10 +24,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
-    void nextCheckState() override;
 
 private:
-    bool m_wasChecked = false;
+    bool m_justSelected = false;
 };
 
 } // namespace ui

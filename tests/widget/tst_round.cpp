@@ -1,0 +1,526 @@
+#include "drawing/figure.h"
+#include "rounddriver.h"
+#include "ui/picturebox.h"
+#include "ui/timer.h"
+
+#include <QListView>
+#include <QMimeData>
+#include <cmath>
+
+using namespace rounds;
+
+namespace
+{
+
+const float largestBelowOne = std::nextafter(1.0f, 0.0f);
+const QString wordPrompt =
+    QStringLiteral("Please Enter a Word. The word can be no longer than 10 letters.");
+const QString dragQuestion = QStringLiteral("Do you want to play with drag and drop?");
+const QString playQuestion = QStringLiteral("Do You Want to play?");
+
+// Everything a player can see or use, to compare whole boards.
+QStringList board(const TestWindow &w)
+{
+    QStringList out;
+    auto add = [&](const QWidget *c, const QString &extra = {}) {
+        out << QStringLiteral("%1%2 v%3 e%4 %5")
+                   .arg(c->objectName())
+                   .arg(c->property("index").isValid() ? c->property("index").toString()
+                                                       : QString())
+                   .arg(c->isVisible())
+                   .arg(c->isEnabled())
+                   .arg(extra);
+    };
+    for (int i = 0; i < 26; ++i) {
+        add(w.form.cmdLetter(i), w.form.cmdLetter(i)->text());
+        add(w.form.lblLetter(i), w.form.lblLetter(i)->text());
+    }
+    for (int i = 0; i < 10; ++i)
+        add(w.form.Text1(i), w.form.Text1(i)->text() + w.form.Text1(i)->backColour().name());
+    add(w.form.lblDisplay, w.form.lblDisplay->text());
+    add(w.form.lblStart);
+    add(w.form.optMake, QString::number(w.form.optMake->isChecked()));
+    add(w.form.optRandom, QString::number(w.form.optRandom->isChecked()));
+    out << QStringLiteral("shapes %1 timer %2")
+               .arg(w.form.picVornak->shapes().size())
+               .arg(w.form.Timer1->isEnabled());
+    return out;
+}
+
+std::vector<drawing::Shape> figureUpTo(int stage)
+{
+    auto shapes = std::vector<drawing::Shape>(drawing::gallowsShapes().begin(),
+                                              drawing::gallowsShapes().end());
+    for (std::int16_t s = 1; s <= stage; ++s)
+        shapes.push_back(drawing::stageShapes(s).front());
+    return shapes;
+}
+
+void missTimes(TestWindow &w, const QString &wrongLetters)
+{
+    for (QChar c : wrongLetters)
+        guess(w, c);
+}
+
+} // namespace
+
+class TestRound : public QObject
+{
+    Q_OBJECT
+private slots:
+    void guesses_data();
+    void guesses();
+    void dropIsAGuessWhateverTheSlot();
+    void foreignDropsAreRefused_data();
+    void foreignDropsAreRefused();
+    void winEndsTheRound();
+    void sixthMissLosesAndPlayGoesOn();
+    void drawingAreaClick_data();
+    void drawingAreaClick();
+    void clickAfterLossKeepsTheResetDue();
+    void resetBeforeTimerCancelsIt();
+    void resetTwiceIsResetOnce();
+    void roundStart_data();
+    void roundStart();
+    void selectedOptionStartsNothing();
+    void wordList_data();
+    void wordList();
+    void wordListCapAndDuplicates();
+};
+
+void TestRound::guesses_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QString>("filled");
+    QTest::addColumn<int>("hits");
+    QTest::addColumn<int>("misses");
+    QTest::newRow("several positions") << "PEOPLE"
+                                       << "P"
+                                       << "P..P.." << 2 << 0;
+    QTest::newRow("positions 2, 3, 5 and 6") << "XAAXAA"
+                                             << "A"
+                                             << ".AA.AA" << 4 << 0;
+    QTest::newRow("every slot at once") << "AAAA"
+                                        << "A"
+                                        << "AAAA" << 4 << 0;
+    QTest::newRow("last position only") << "Summary"
+                                        << "Y"
+                                        << "......Y" << 1 << 0;
+    QTest::newRow("lower case matches, slots show capitals") << "quesk"
+                                                             << "QK"
+                                                             << "Q...K" << 2 << 0;
+    QTest::newRow("wrong letter") << "Prolt"
+                                  << "Z"
+                                  << "....." << 0 << 1;
+    QTest::newRow("tab never fills") << "Aardvark\t"
+                                     << "ADKRV"
+                                     << "AARDVARK." << 8 << 0;
+    QTest::newRow("space never fills") << "a b"
+                                       << "AB"
+                                       << "A.B" << 2 << 0;
+    QTest::newRow("digit never fills") << "R2"
+                                       << "R"
+                                       << "R." << 1 << 0;
+    QTest::newRow("sharp s is not S") << "ßS"
+                                      << "S"
+                                      << ".S" << 1 << 0;
+}
+
+// Each letter is guessed by a click on its button; the guessed button and tile
+// are disabled either way.
+void TestRound::guesses()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, letters);
+    QFETCH(QString, filled);
+    QFETCH(int, hits);
+    QFETCH(int, misses);
+    TestWindow w;
+    startTypedRound(w, word);
+    for (QChar c : letters)
+        guess(w, c);
+    QCOMPARE(slotTexts(w), filled);
+    QCOMPARE(int(w.round.state.Hits), hits);
+    QCOMPARE(int(w.round.state.Misses), misses);
+    for (QChar c : letters) {
+        QVERIFY(!w.form.cmdLetter(c.unicode() - u'A')->isEnabled());
+        QVERIFY(!w.form.lblLetter(c.unicode() - u'A')->isEnabled());
+    }
+    QCOMPARE(w.form.picVornak->shapes(), figureUpTo(misses));
+    // Unfillable characters keep the round from ever being won.
+    QCOMPARE(w.form.lblDisplay->text().isEmpty(), filled.contains(u'.'));
+}
+
+void TestRound::dropIsAGuessWhateverTheSlot()
+{
+    TestWindow w;
+    startTypedRound(w, QStringLiteral("PEOPLE"), Yes);
+    QVERIFY(w.form.lblLetter(0)->isVisible());
+    QVERIFY(!w.form.cmdLetter(0)->isVisible());
+    dropTile(w, u'P', 2); // dropped where P does not belong
+    QCOMPARE(slotTexts(w), QStringLiteral("P..P.."));
+    dropTile(w, u'Z', 0);
+    QCOMPARE(int(w.round.state.Misses), 1);
+    QVERIFY(!w.form.lblLetter(u'Z' - u'A')->isEnabled());
+}
+
+void TestRound::foreignDropsAreRefused_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::newRow("plain text") << "text/plain" << QByteArray("E");
+    QTest::newRow("file") << "text/uri-list" << QByteArray("file:///etc/passwd\r\n");
+    QTest::newRow("our own format, but from no tile")
+        << QString(ui::LetterTile::mimeType) << QByteArray("E");
+}
+
+// Drops that do not come from one of this window's tiles change nothing: not
+// the slot's text, not the round.
+void TestRound::foreignDropsAreRefused()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, payload);
+    TestWindow w;
+    startTypedRound(w, QStringLiteral("PEOPLE"), Yes);
+    ui::LetterSlot *slot = w.form.Text1(1);
+    const QStringList before = board(w);
+    QMimeData mime;
+    mime.setData(format, payload);
+    const QPoint at = slot->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(slot, &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(slot, &drop);
+    QVERIFY(!drop.isAccepted());
+    QCOMPARE(board(w), before);
+    QCOMPARE(w.round.state.Hits + w.round.state.Misses, 0);
+    QVERIFY(w.dialogs.reports.empty());
+}
+
+void TestRound::winEndsTheRound()
+{
+    TestWindow w;
+    startTypedRound(w, QStringLiteral("Prolt"));
+    for (QChar c : QStringLiteral("PROLT"))
+        guess(w, c);
+    QCOMPARE(w.form.lblDisplay->text(), QStringLiteral("You Win"));
+    QCOMPARE(w.form.lblDisplay->font().pointSizeF(), 24.0);
+    for (int i = 0; i < 26; ++i) {
+        QVERIFY(!w.form.cmdLetter(i)->isEnabled());
+        QVERIFY(!w.form.lblLetter(i)->isEnabled());
+    }
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(w.form.Text1(i)->backColour(), QColor(255, 255, 0));
+        QVERIFY(!w.form.Text1(i)->isEnabled());
+    }
+    QVERIFY(w.form.Timer1->isEnabled());
+    QCOMPARE(slotTexts(w), QStringLiteral("PROLT"));
+
+    emit w.form.Timer1->timer();
+    QVERIFY(!w.form.Timer1->isEnabled());
+    QCOMPARE(w.round.state.Hits, std::int16_t(0));
+    QVERIFY(!w.form.Text1(0)->isVisible());
+    QVERIFY(w.form.picVornak->shapes().empty());
+    QCOMPARE(w.form.Text1(0)->backColour(), QApplication::palette().color(QPalette::Base));
+}
+
+// The sixth miss draws the last arm and loses; the letters left still work,
+// so a seventh miss draws nothing and completing the word still wins.
+void TestRound::sixthMissLosesAndPlayGoesOn()
+{
+    TestWindow w;
+    startTypedRound(w, QStringLiteral("cat"));
+    missTimes(w, QStringLiteral("BDEFG"));
+    QVERIFY(w.form.lblDisplay->text().isEmpty());
+    QVERIFY(!w.form.Timer1->isEnabled());
+    guess(w, u'H');
+    QCOMPARE(w.form.lblDisplay->text(), QStringLiteral("You Lose"));
+    QCOMPARE(w.form.lblDisplay->font().pointSizeF(), 24.0);
+    QVERIFY(w.form.Timer1->isEnabled());
+    QCOMPARE(w.form.picVornak->shapes(), figureUpTo(6));
+    QVERIFY(w.form.cmdLetter(0)->isEnabled());
+
+    guess(w, u'I');
+    QCOMPARE(w.round.state.Misses, std::int16_t(7));
+    QCOMPARE(w.form.picVornak->shapes(), figureUpTo(6));
+    QTest::mouseClick(w.form.picVornak, Qt::LeftButton);
+    QCOMPARE(w.form.picVornak->shapes(), figureUpTo(6));
+
+    for (QChar c : QStringLiteral("CAT"))
+        guess(w, c);
+    QCOMPARE(w.form.lblDisplay->text(), QStringLiteral("You Win"));
+    QVERIFY(!w.form.Text1(0)->isEnabled());
+}
+
+void TestRound::drawingAreaClick_data()
+{
+    QTest::addColumn<QString>("misses");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("before any miss: nothing") << ""
+                                              << "";
+    QTest::newRow("after two misses: the body again") << "XY"
+                                                      << "";
+    QTest::newRow("after a loss: the loss again") << "BDEFGH"
+                                                  << "You Lose";
+}
+
+void TestRound::drawingAreaClick()
+{
+    QFETCH(QString, misses);
+    QFETCH(QString, display);
+    TestWindow w;
+    startTypedRound(w, QStringLiteral("cat"));
+    missTimes(w, misses);
+    w.form.lblDisplay->clear();
+    const auto shapes = w.form.picVornak->shapes();
+    QTest::mouseClick(w.form.picVornak, Qt::LeftButton);
+    QCOMPARE(w.form.picVornak->shapes(), shapes);
+    QCOMPARE(w.form.lblDisplay->text(), display);
+    QCOMPARE(w.form.Timer1->isEnabled(), !display.isEmpty());
+}
+
+// Enabling a running timer keeps its count: the reset stays due when the loss set it.
+void TestRound::clickAfterLossKeepsTheResetDue()
+{
+    TestWindow w;
+    startTypedRound(w, QStringLiteral("cat"));
+    missTimes(w, QStringLiteral("BDEFGH"));
+    QTest::qWait(300);
+    const int before = w.form.Timer1->remainingTime();
+    QTest::mouseClick(w.form.picVornak, Qt::LeftButton);
+    for (QChar c : QStringLiteral("CAT"))
+        guess(w, c); // a win after the loss enables the timer again
+    QVERIFY(w.form.Timer1->isEnabled());
+    QVERIFY2(w.form.Timer1->remainingTime() <= before,
+             qPrintable(QStringLiteral("%1 > %2").arg(w.form.Timer1->remainingTime()).arg(before)));
+    QVERIFY(before < 6000 - 200);
+}
+
+void TestRound::resetBeforeTimerCancelsIt()
+{
+    TestWindow w;
+    startTypedRound(w, QStringLiteral("cat"));
+    missTimes(w, QStringLiteral("BDEFGH"));
+    QTest::mouseClick(w.form.cmdReset, Qt::LeftButton);
+    QVERIFY(!w.form.Timer1->isEnabled());
+    QVERIFY(w.form.lblDisplay->text().isEmpty());
+    QVERIFY(w.form.picVornak->shapes().empty());
+    QVERIFY(!w.form.optMake->isChecked() && !w.form.optRandom->isChecked());
+    QVERIFY(w.form.optMake->isEnabled() && w.form.optRandom->isEnabled());
+    QVERIFY(!w.form.lblStart->isVisible());
+}
+
+void TestRound::resetTwiceIsResetOnce()
+{
+    TestWindow once;
+    TestWindow twice;
+    for (TestWindow *w : {&once, &twice}) {
+        startTypedRound(*w, QStringLiteral("Sponge"), Yes);
+        dropTile(*w, u'S', 0);
+        dropTile(*w, u'X', 0);
+    }
+    QTest::mouseClick(once.form.cmdReset, Qt::LeftButton);
+    QTest::mouseClick(twice.form.cmdReset, Qt::LeftButton);
+    QTest::mouseClick(twice.form.cmdReset, Qt::LeftButton);
+    QCOMPARE(board(twice), board(once));
+    QCOMPARE(twice.round.state, once.round.state);
+    // Reset keeps the length and the drag answer of the last round.
+    QCOMPARE(once.round.state.WordLength, std::int16_t(6));
+    QCOMPARE(once.round.state.DragAnswer, std::int16_t(Yes));
+    QVERIFY(once.round.state.Word.isEmpty() && once.round.state.UpperWord.isEmpty());
+    // Unchecking the options through the reset started no round.
+    QCOMPARE(once.dialogs.shown.size(), std::size_t(2));
+    QVERIFY(once.dialogs.reports.empty());
+}
+
+void TestRound::roundStart_data()
+{
+    QTest::addColumn<QString>("style"); // "random" or "typed"
+    QTest::addColumn<float>("r");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("drag");
+    QTest::addColumn<int>("playAgain");  // 0: not asked
+    QTest::addColumn<QString>("word");   // Word afterwards
+    QTest::addColumn<int>("shownSlots"); // shown slots; -1: no board
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<int>("listCount");
+    QTest::addColumn<bool>("exits");
+
+    const QStringList played = {dragQuestion};
+    QTest::newRow("random r=0, tiles")
+        << "random" << 0.0f << "" << Yes << 0 << "Aardvark\t" << 9 << played << 8 << false;
+    QTest::newRow("random largest r, buttons")
+        << "random" << largestBelowOne << "" << No << 0 << "Tovirel" << 7 << played << 8 << false;
+    const QStringList typed = {wordPrompt, dragQuestion};
+    QTest::newRow("typed lower case, buttons")
+        << "typed" << 0.0f << "cat" << No << 0 << "cat" << 3 << typed << 9 << false;
+    QTest::newRow("typed, tiles") << "typed" << 0.0f << "Tovirel" << Yes << 0 << "Tovirel" << 7
+                                  << typed << 9 << false;
+    QTest::newRow("10 characters fit")
+        << "typed" << 0.0f << "ABCDEFGHIJ" << No << 0 << "ABCDEFGHIJ" << 10 << typed << 9 << false;
+    const QStringList rejected = {wordPrompt, dragQuestion, playQuestion, wordPrompt};
+    QTest::newRow("11 characters, then Yes")
+        << "typed" << 0.0f << "ABCDEFGHIJK" << No << Yes << "later" << -1 << rejected << 9 << false;
+    const QStringList ended = {wordPrompt, dragQuestion, playQuestion};
+    QTest::newRow("Cancel, then No ends")
+        << "typed" << 0.0f << "" << Yes << No << "" << -1 << ended << 9 << true;
+}
+
+void TestRound::roundStart()
+{
+    QFETCH(QString, style);
+    QFETCH(float, r);
+    QFETCH(QString, typed);
+    QFETCH(int, drag);
+    QFETCH(int, playAgain);
+    QFETCH(QString, word);
+    QFETCH(int, shownSlots);
+    QFETCH(QStringList, dialogs);
+    QFETCH(int, listCount);
+    QFETCH(bool, exits);
+    TestWindow w;
+    if (playAgain) {
+        w.dialogs.messageAnswers.push_back(drag);
+        w.dialogs.messageAnswers.push_back(playAgain);
+        w.dialogs.inputAnswers = {typed, QStringLiteral("later")};
+        QTest::mouseClick(w.form.optMake, Qt::LeftButton);
+    } else if (style == "random") {
+        startRandomRound(w, r, drag);
+    } else {
+        startTypedRound(w, typed, drag);
+    }
+
+    QStringList shownPrompts;
+    for (const auto &shown : w.dialogs.shown)
+        shownPrompts << shown.prompt;
+    QCOMPARE(shownPrompts, dialogs);
+    for (const auto &shown : w.dialogs.shown)
+        QCOMPARE(shown.title, shown.prompt == dragQuestion   ? QStringLiteral("Selection")
+                              : shown.prompt == playQuestion ? QStringLiteral("Player")
+                                                             : QString());
+    QCOMPARE(w.exitStatus.has_value(), exits);
+    if (exits) {
+        QCOMPARE(*w.exitStatus, 0);
+        return;
+    }
+    QCOMPARE(w.round.state.Word, word);
+    QCOMPARE(int(w.round.state.DragAnswer), drag);
+    QCOMPARE(int(w.round.wordList.count()), listCount);
+    QVERIFY(!w.form.lblStart->isVisible());
+    QVERIFY(style == "random" ? !w.form.optMake->isEnabled() : !w.form.optRandom->isEnabled());
+    if (shownSlots < 0) {
+        QCOMPARE(w.round.state.WordLength, std::int16_t(0));
+        QVERIFY(w.round.state.UpperWord.isEmpty());
+        QVERIFY(!w.form.Text1(0)->isVisible());
+        QVERIFY(!w.form.cmdLetter(0)->isVisible() && !w.form.lblLetter(0)->isVisible());
+        QVERIFY(w.form.picVornak->shapes().empty());
+        return;
+    }
+    QCOMPARE(int(w.round.state.WordLength), shownSlots);
+    QCOMPARE(w.round.state.UpperWord, word.toUpper());
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(w.form.Text1(i)->isVisible(), i < shownSlots);
+        if (i < shownSlots)
+            QCOMPARE(w.form.Text1(i)->font().pointSizeF(), 16.0);
+    }
+    for (int i = 0; i < 26; ++i) {
+        QCOMPARE(w.form.lblLetter(i)->isVisible(), drag == Yes);
+        QCOMPARE(w.form.cmdLetter(i)->isVisible(), drag != Yes);
+    }
+    QCOMPARE(w.form.picVornak->shapes(), figureUpTo(0));
+}
+
+// A click on the option that is already selected starts no second round on
+// the uncleared board.
+void TestRound::selectedOptionStartsNothing()
+{
+    TestWindow w;
+    w.dialogs.inputAnswers = {QStringLiteral("ABCDEFGHIJKL"), QStringLiteral("again")};
+    w.dialogs.messageAnswers = {No, Yes};
+    QTest::mouseClick(w.form.optMake, Qt::LeftButton);
+    QCOMPARE(w.dialogs.shown.size(), std::size_t(4));
+    QVERIFY(w.form.optMake->isChecked());
+    QTest::mouseClick(w.form.optMake, Qt::LeftButton);
+    QTest::keyClick(w.form.optMake, Qt::Key_Space);
+    QCOMPARE(w.dialogs.shown.size(), std::size_t(4));
+    QVERIFY(w.dialogs.reports.empty());
+}
+
+void TestRound::wordList_data()
+{
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<float>("r");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QStringList>("entries");
+    const QStringList builtIn = {"Aardvark\t", "People", "Prolt",   "Quesk",
+                                 "Sponge",     "static", "Summary", "Tovirel"};
+    QTest::newRow("built-in, r=0") << QStringList() << 0.0f << "Aardvark\t" << builtIn;
+    QTest::newRow("built-in, largest r")
+        << QStringList() << largestBelowOne << "Tovirel" << builtIn;
+    QTest::newRow("built-in, r=0.5") << QStringList() << 0.5f << "Sponge" << builtIn;
+    QStringList withAdded = builtIn;
+    withAdded.insert(0, "");
+    withAdded.insert(2, "ant");
+    withAdded.insert(9, "sun");
+    QTest::newRow("added texts take their places")
+        << QStringList{"sun", "", "ant"} << 0.0f << "" << withAdded;
+    QTest::newRow("indexes after an added text move up")
+        << QStringList{"ant"} << 0.25f << "People"
+        << QStringList{"Aardvark\t", "ant",    "People",  "Prolt",  "Quesk",
+                       "Sponge",     "static", "Summary", "Tovirel"};
+}
+
+void TestRound::wordList()
+{
+    QFETCH(QStringList, added);
+    QFETCH(float, r);
+    QFETCH(QString, picked);
+    QFETCH(QStringList, entries);
+    words::WordList list;
+    for (const QString &text : added)
+        list.add(text);
+    QCOMPARE(list.entries(), entries);
+    ScriptedRandom random;
+    random.values = {r};
+    QCOMPARE(list.pick(random), picked);
+}
+
+// Seven typed texts fill the list to 15, whatever they are; the eighth is
+// used for its round but not kept. An equal text is kept twice.
+void TestRound::wordListCapAndDuplicates()
+{
+    TestWindow w;
+    const QStringList texts = {"Quesk", "", "ABCDEFGHIJKLMNOP", "quesk", "x", "y", "z", "extra"};
+    for (const QString &text : texts) {
+        w.dialogs.inputAnswers.push_back(text);
+        w.dialogs.messageAnswers.push_back(No);
+        const bool rejected = text.isEmpty() || text.size() > 10;
+        if (rejected) {
+            w.dialogs.messageAnswers.push_back(Yes);
+            w.dialogs.inputAnswers.push_back(QStringLiteral("unused"));
+        }
+        QTest::mouseClick(w.form.optMake, Qt::LeftButton);
+        QTest::mouseClick(w.form.cmdReset, Qt::LeftButton);
+    }
+    QCOMPARE(int(w.round.wordList.count()), 15);
+    QVERIFY(!w.round.wordList.entries().contains("extra"));
+    QVERIFY(!w.round.wordList.entries().contains("unused"));
+    QCOMPARE(w.round.wordList.entries().count("Quesk") + w.round.wordList.entries().count("quesk"),
+             3);
+    QCOMPARE(w.form.lstWord->model()->rowCount(), 15);
+    // A later random pick can return the empty entry, which is then rejected.
+    w.random.values = {0.0f};
+    w.dialogs.messageAnswers = {No, Yes};
+    w.dialogs.inputAnswers = {QStringLiteral("typed")};
+    QCOMPARE(w.round.wordList.entries().front(), QString());
+    QTest::mouseClick(w.form.optRandom, Qt::LeftButton);
+    QCOMPARE(w.dialogs.shown.back().prompt, wordPrompt);
+    QCOMPARE(w.round.state.Word, QStringLiteral("typed"));
+    QVERIFY(w.dialogs.reports.empty());
+}
+
+QTEST_MAIN(TestRound)
+#include "tst_round.moc"
