@@ -141,6 +141,8 @@ void TestLayout::window()
     QCOMPARE(w.form.windowTitle(), QStringLiteral("Vornak"));
     QCOMPARE(toTwips(w.form.rect(), w.form.twips().dpi()).size(), QSize(7230, 6840));
     QCOMPARE(w.form.minimumSize(), w.form.maximumSize());
+    // The same layout whatever the scale factor this run is given.
+    QCOMPARE(w.form.devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
     QCOMPARE(w.form.Timer1->objectName(), QStringLiteral("Timer1"));
     QCOMPARE(w.form.Timer1->interval(), 6000);
 
