@@ -5,6 +5,8 @@ namespace ui
 
 Timer::Timer(QObject *parent) : QObject(parent)
 {
+    // A coarse timer may fire 5% off, which over six seconds a player notices.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &Timer::timer);
 }
 
