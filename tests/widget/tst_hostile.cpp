@@ -1,0 +1,140 @@
+#include "rounddriver.h"
+#include "runtime/inputbox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+
+using namespace rounds;
+
+namespace
+{
+
+// What a player would count as characters: code points.
+QList<uint> characters(const QString &text)
+{
+    return text.toUcs4();
+}
+
+// The capital A to Z a character turns into, or 0 when no letter guess can fill it.
+QChar fillingLetter(uint c)
+{
+    const uint up = QChar::toUpper(c);
+    return up >= 'A' && up <= 'Z' ? QChar(char16_t(up)) : QChar();
+}
+
+} // namespace
+
+class TestHostile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void typedWord_data();
+    void typedWord();
+    void everythingShownIsPlainText();
+    void megabyteThroughTheRealPrompt();
+};
+
+void TestHostile::typedWord_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("only spaces") << "   ";
+    QTest::newRow("a TAB") << "\t";
+    QTest::newRow("exactly 10") << "abcdefghij";
+    QTest::newRow("11") << "abcdefghijk";
+    QTest::newRow("a megabyte") << QString(1 << 20, u'q');
+    QTest::newRow("NUL inside") << QString::fromUtf16(u"a\0b", 3);
+    QTest::newRow("control characters") << "\x01\x1b[31m\x7f";
+    QTest::newRow("CR LF") << "a\r\nb";
+    QTest::newRow("emoji") << "😀ok";
+    QTest::newRow("family emoji, five code points") << "👨‍👩‍👧";
+    QTest::newRow("mathematical bold A") << "𝐀B";
+    QTest::newRow("combining accent") << "e\u0301te";
+    QTest::newRow("right to left") << "שלום";
+    QTest::newRow("right-to-left override") << "\u202Eabc";
+    QTest::newRow("sharp s") << "straße";
+    QTest::newRow("fi ligature") << "ﬁsh";
+    QTest::newRow("dotless i") << "ıt";
+    QTest::newRow("titlecase dz") << "ǅa";
+    QTest::newRow("long s") << "ſun";
+    QTest::newRow("markup") << "<b>x</b>";
+    QTest::newRow("entity") << "&amp;";
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "x";
+}
+
+// Every text is played through a round start and then every letter A to Z:
+// the slots, the counters and the outcome follow from its characters alone.
+void TestHostile::typedWord()
+{
+    QFETCH(QString, text);
+    TestWindow w;
+    const auto chars = characters(text);
+    const bool accepted = !chars.isEmpty() && chars.size() <= 10;
+    w.dialogs.inputAnswers = {text, QStringLiteral("again")};
+    w.dialogs.messageAnswers = {No, Yes};
+    QTest::mouseClick(w.form.optMake, Qt::LeftButton);
+    QVERIFY(w.dialogs.reports.empty());
+    QVERIFY(!w.exitStatus);
+    QCOMPARE(w.round.wordList.count(), std::int16_t(9));
+    QVERIFY(w.round.wordList.entries().contains(text));
+    if (!accepted) {
+        QCOMPARE(w.dialogs.shown.size(), std::size_t(4)); // prompt, drag, play again, prompt
+        QCOMPARE(w.round.state.Word, QStringLiteral("again"));
+        QVERIFY(!w.form.Text1(0)->isVisible());
+        return;
+    }
+    QCOMPARE(int(w.round.state.WordLength), chars.size());
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(w.form.Text1(i)->isVisible(), i < chars.size());
+
+    // Guess A to Z in order, as a small model of its own predicts.
+    QString expected;
+    int hits = 0, misses = 0;
+    bool won = false;
+    for (uint c : chars)
+        expected += fillingLetter(c).isNull() ? QChar(u'.') : QChar(u'?');
+    for (char16_t letter = u'A'; letter <= u'Z' && !won; ++letter) {
+        guess(w, QChar(letter));
+        int found = 0;
+        for (int i = 0; i < chars.size(); ++i)
+            if (fillingLetter(chars[i]) == QChar(letter)) {
+                expected[i] = QChar(letter);
+                ++found;
+            }
+        hits += found;
+        misses += found ? 0 : 1;
+        won = hits == chars.size();
+    }
+    QCOMPARE(slotTexts(w), expected);
+    QCOMPARE(int(w.round.state.Hits), hits);
+    QCOMPARE(int(w.round.state.Misses), misses);
+    QCOMPARE(w.form.lblDisplay->text(), won           ? QStringLiteral("You Win")
+                                        : misses >= 6 ? QStringLiteral("You Lose")
+                                                      : QString());
+    QVERIFY(w.dialogs.reports.empty());
+    QVERIFY(!w.exitStatus);
+}
+
+void TestHostile::everythingShownIsPlainText()
+{
+    TestWindow w;
+    for (QLabel *label : w.form.findChildren<QLabel *>())
+        QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+    runtime::InputBox box(QStringLiteral("<b>prompt</b>"), QString());
+    for (QLabel *label : box.findChildren<QLabel *>())
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+}
+
+// The real word prompt keeps a megabyte pasted into it, whole.
+void TestHostile::megabyteThroughTheRealPrompt()
+{
+    runtime::InputBox box(QStringLiteral("Please Enter a Word."), QString());
+    const QString megabyte(1 << 20, u'w');
+    box.findChild<QLineEdit *>()->insert(megabyte);
+    QCOMPARE(box.text(), megabyte);
+}
+
+QTEST_MAIN(TestHostile)
+#include "tst_hostile.moc"
