@@ -12,9 +12,11 @@
 namespace
 {
 
-// The client area on the screen. xwininfo gives it exactly, where xdotool's
-// geometry is off by the window manager's frame.
-QRect windowGeometry(const QString &id)
+} // namespace
+
+// xwininfo gives the client area exactly, where xdotool's geometry is off by
+// the window manager's frame.
+QRect GameProcess::windowArea(const QString &id)
 {
     QProcess info;
     info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
@@ -27,8 +29,6 @@ QRect windowGeometry(const QString &id)
     return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
             value("Height")};
 }
-
-} // namespace
 
 GameProcess::GameProcess(const QStringList &environment)
 {
@@ -73,7 +73,7 @@ bool GameProcess::waitForWindow()
     if (m_window.isEmpty())
         return false;
     xdotool({"windowactivate", "--sync", m_window});
-    m_geometry = windowGeometry(m_window);
+    m_geometry = windowArea(m_window);
     // Let the first paint finish.
     QTest::qWait(500);
     return true;
@@ -111,6 +111,10 @@ void GameProcess::drag(QPoint from, QPoint to)
 
 void GameProcess::key(const QString &keys)
 {
+    // Keys go to the window with the focus: the game's, or one of its dialogs.
+    if (xdotool({"getwindowpid", xdotool({"getwindowfocus"})}) !=
+        QString::number(m_process.processId()))
+        xdotool({"windowactivate", "--sync", m_window});
     xdotool({"key", "--clearmodifiers", keys});
     QTest::qWait(300);
 }
@@ -141,7 +145,7 @@ QRect GameProcess::waitForDialog(const QString &title)
     if (id.isEmpty())
         return {};
     QTest::qWait(300);
-    return windowGeometry(id);
+    return windowArea(id);
 }
 
 bool GameProcess::waitForExit(int milliseconds)

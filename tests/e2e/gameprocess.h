@@ -35,6 +35,8 @@ public:
     bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
 
     static QString xdotool(const QStringList &arguments, int timeoutMs = 10000);
+    // The client area of any window on the screen.
+    static QRect windowArea(const QString &id);
 
 private:
     QPoint toScreen(QPoint at) const;

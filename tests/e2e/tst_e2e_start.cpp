@@ -25,6 +25,7 @@ private slots:
     void startWindow_data();
     void startWindow();
     void closeBoxEnds();
+    void exitButtonEnds();
 };
 
 void TestE2EStart::startWindow_data()
@@ -72,6 +73,20 @@ void TestE2EStart::closeBoxEnds()
     GameProcess game;
     QVERIFY(game.waitForWindow());
     game.key(QStringLiteral("alt+F4"));
+    QVERIFY(game.waitForExit(5000));
+    QVERIFY(!game.crashed());
+    QCOMPARE(game.exitCode(), 0);
+}
+
+// A click on Exit, in the middle of a round, ends the program with status 0.
+void TestE2EStart::exitButtonEnds()
+{
+    GameProcess game;
+    QVERIFY(game.waitForWindow());
+    game.click(QPoint(48, 104)); // Random File
+    QVERIFY(game.waitForDialog(QStringLiteral("Selection")).isValid());
+    game.key(QStringLiteral("Return"));
+    game.click(exitArea.center());
     QVERIFY(game.waitForExit(5000));
     QVERIFY(!game.crashed());
     QCOMPARE(game.exitCode(), 0);

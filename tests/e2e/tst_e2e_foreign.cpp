@@ -1,0 +1,110 @@
+#include "gameprocess.h"
+
+#include <QTest>
+
+namespace
+{
+
+// The helper program of another process, and where its window is.
+struct Helper {
+    QProcess process;
+    QRect area;
+    QString printed;
+
+    // Shows the helper's window at a place of its own, clear of the game's.
+    Helper(const QStringList &arguments, const QString &title, QPoint place)
+    {
+        process.start(QStringLiteral(DRAG_HELPER), arguments);
+        const QString id =
+            GameProcess::xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"})
+                .section(u'\n', 0, 0);
+        GameProcess::xdotool(
+            {"windowmove", "--sync", id, QString::number(place.x()), QString::number(place.y())});
+        QTest::qWait(300);
+        area = GameProcess::windowArea(id);
+    }
+    ~Helper()
+    {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+    QString output()
+    {
+        printed += QString::fromUtf8(process.readAllStandardOutput());
+        return printed;
+    }
+};
+
+void dragOnScreen(QPoint from, QPoint to)
+{
+    GameProcess::xdotool(
+        {"mousemove", "--sync", QString::number(from.x()), QString::number(from.y())});
+    GameProcess::xdotool({"mousedown", "1"});
+    for (int step = 1; step <= 12; ++step) {
+        const QPoint p = from + (to - from) * step / 12;
+        GameProcess::xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
+        QTest::qWait(40);
+    }
+    QTest::qWait(200);
+    GameProcess::xdotool({"mouseup", "1"});
+    QTest::qWait(500);
+}
+
+const QRect boardArea(0, 0, 482, 400); // everything above the Exit and Reset buttons
+
+} // namespace
+
+class TestE2EForeign : public QObject
+{
+    Q_OBJECT
+private slots:
+    void dropsFromAnotherProgramAreRefused_data();
+    void dropsFromAnotherProgramAreRefused();
+};
+
+void TestE2EForeign::dropsFromAnotherProgramAreRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("plain text") << "text";
+    QTest::newRow("file URL") << "file";
+}
+
+// Text and files dragged from another process onto a visible slot are refused
+// and change nothing. The same drag onto a text box of another program is
+// taken, which shows that the drag does cross between programs here.
+void TestE2EForeign::dropsFromAnotherProgramAreRefused()
+{
+    QFETCH(QString, kind);
+    GameProcess game;
+    QVERIFY(game.waitForWindow());
+    game.click(QPoint(48, 144)); // Make up Word
+    QVERIFY(game.waitForDialog(QStringLiteral("vornak")).isValid());
+    GameProcess::xdotool({"type", "--delay", "30", "Quesk"});
+    game.key(QStringLiteral("Return"));
+    QVERIFY(game.waitForDialog(QStringLiteral("Selection")).isValid());
+    game.key(QStringLiteral("Return")); // tiles
+    QTest::qWait(300);
+
+    Helper source({"source", kind}, "Drag helper source", {40, 40});
+    QVERIFY(source.area.isValid());
+    if (kind == "text") {
+        Helper target({"target"}, "Drag helper target", {40, 400});
+        dragOnScreen(source.area.center(), target.area.center());
+        QTRY_VERIFY_WITH_TIMEOUT(target.output().contains("target got:"), 3000);
+        QVERIFY(source.output().contains("accepted"));
+    }
+
+    const QImage before = game.screenshot().copy(boardArea);
+    const QPoint slot = game.geometry().topLeft() + QPoint(72 + 16, 280 + 16);
+    dragOnScreen(source.area.center(), slot);
+    QTRY_VERIFY_WITH_TIMEOUT(source.output().contains("drag ended: refused"), 3000);
+    const QImage after = game.saveScreenshot("foreign-drop-" + kind).copy(boardArea);
+    QCOMPARE(after, before);
+
+    game.key(QStringLiteral("alt+e"));
+    QVERIFY(game.waitForExit(5000));
+    QCOMPARE(game.exitCode(), 0);
+}
+
+QTEST_MAIN(TestE2EForeign)
+#include "tst_e2e_foreign.moc"
