@@ -4,6 +4,7 @@
 #include "frmvornak.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,6 +44,8 @@ int main(int argc, char **argv)
     }
     previousHandler = qInstallMessageHandler(startupHandler);
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.vornak.Vornak.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vornak.Vornak"));
     qInstallMessageHandler(previousHandler);
     for (const QString &message : std::as_const(startupMessages))
         qWarning().noquote() << message;
