@@ -1,5 +1,8 @@
 #include "figure.h"
 
+#include <QStringList>
+#include <algorithm>
+
 namespace drawing
 {
 
@@ -23,6 +26,8 @@ constexpr Shape stages[] = {
     Shape::line({1600, 2000}, {2400, 1600}), // 6 right arm
 };
 
+const char *const stageNames[] = {"head", "body", "left leg", "right leg", "left arm", "right arm"};
+
 void drawAll(Canvas &canvas, std::span<const Shape> shapes)
 {
     for (const Shape &shape : shapes)
@@ -41,6 +46,21 @@ std::span<const Shape> stageShapes(std::int16_t stage)
     if (stage < 1 || stage > std::int16_t(std::size(stages)))
         return {};
     return std::span<const Shape>(stages).subspan(std::size_t(stage - 1), 1);
+}
+
+QString describe(std::span<const Shape> shapes)
+{
+    auto has = [&](const Shape &part) { return std::find(shapes.begin(), shapes.end(), part) != shapes.end(); };
+    QStringList parts;
+    for (std::size_t i = 0; i < std::size(stages); ++i)
+        if (has(stages[i]))
+            parts << QString::fromLatin1(stageNames[i]);
+    const bool gallowsDrawn = std::all_of(std::begin(gallows), std::end(gallows), has);
+    if (!gallowsDrawn)
+        return parts.isEmpty() ? QStringLiteral("Empty") : parts.join(QStringLiteral(", "));
+    if (parts.isEmpty())
+        return QStringLiteral("The gallows, nothing hanging from it");
+    return QStringLiteral("The gallows, with %1 hanging from it").arg(parts.join(QStringLiteral(", ")));
 }
 
 void DrawGallows(Canvas &canvas)

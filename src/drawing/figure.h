@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 
+#include <QString>
 #include <cstdint>
 #include <span>
 
@@ -12,6 +13,9 @@ namespace drawing
 std::span<const Shape> gallowsShapes();
 // The part of the figure for a stage 1 to 6; empty for any other stage.
 std::span<const Shape> stageShapes(std::int16_t stage);
+
+// In words, for a screen reader: which parts hang from the gallows.
+QString describe(std::span<const Shape> shapes);
 
 void DrawGallows(Canvas &canvas);
 void DrawFigureStage(Canvas &canvas, std::int16_t stage);

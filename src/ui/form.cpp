@@ -140,6 +140,20 @@ Form::Form(QWidget *parent) : QWidget(parent), m_twips(screenDpi())
     Timer1 = control<Timer>("Timer1");
 
     orderTabs();
+    nameForScreenReaders();
+}
+
+// Buttons, options, labels and the result read out their captions by
+// themselves; the slots and tiles need to say what they are.
+void Form::nameForScreenReaders()
+{
+    for (int i = 0; i < Text1.size(); ++i) {
+        Text1(i)->setAccessibleName(QStringLiteral("Letter %1").arg(i + 1));
+        Text1(i)->setAccessibleDescription(QStringLiteral("Letter %1 of the word").arg(i + 1));
+    }
+    for (int i = 0; i < lblLetter.size(); ++i)
+        lblLetter(i)->setAccessibleDescription(QStringLiteral("Letter tile: drag it onto a slot to guess it"));
+    picVornak->setAccessibleName(QStringLiteral("Gallows"));
 }
 
 QObject *Form::create(const ControlSpec &spec, int index)

@@ -57,6 +57,7 @@ private:
     template <class T> T *control(const char *name) const;
     template <class T> ControlArray<T> members(const char *name) const;
     void orderTabs();
+    void nameForScreenReaders();
 
     Twips m_twips;
 };

@@ -1,7 +1,10 @@
 #include "picturebox.h"
 
+#include "../drawing/figure.h"
 #include "twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -9,11 +12,33 @@
 namespace ui
 {
 
+namespace {
+
+// Screen readers announce the drawing area as a picture.
+QAccessibleInterface *pictureAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ui::PictureBox") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
 PictureBox::PictureBox(QWidget *parent) : QFrame(parent)
 {
+    static const bool installed = (QAccessible::installFactory(pictureAccessible), true);
+    Q_UNUSED(installed);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);
+    describeDrawing();
+}
+
+void PictureBox::describeDrawing()
+{
+    setAccessibleDescription(drawing::describe(m_shapes));
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void PictureBox::draw(const drawing::Shape &shape)
@@ -23,12 +48,14 @@ void PictureBox::draw(const drawing::Shape &shape)
     if (std::find(m_shapes.begin(), m_shapes.end(), shape) != m_shapes.end())
         return;
     m_shapes.push_back(shape);
+    describeDrawing();
     update();
 }
 
 void PictureBox::clear()
 {
     m_shapes.clear();
+    describeDrawing();
     update();
 }
 

@@ -29,6 +29,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void describeDrawing();
+
     std::vector<drawing::Shape> m_shapes;
     bool m_pressed = false;
 };
