@@ -50,7 +50,9 @@ std::span<const Shape> stageShapes(std::int16_t stage)
 
 QString describe(std::span<const Shape> shapes)
 {
-    auto has = [&](const Shape &part) { return std::find(shapes.begin(), shapes.end(), part) != shapes.end(); };
+    auto has = [&](const Shape &part) {
+        return std::find(shapes.begin(), shapes.end(), part) != shapes.end();
+    };
     QStringList parts;
     for (std::size_t i = 0; i < std::size(stages); ++i)
         if (has(stages[i]))
@@ -60,7 +62,8 @@ QString describe(std::span<const Shape> shapes)
         return parts.isEmpty() ? QStringLiteral("Empty") : parts.join(QStringLiteral(", "));
     if (parts.isEmpty())
         return QStringLiteral("The gallows, nothing hanging from it");
-    return QStringLiteral("The gallows, with %1 hanging from it").arg(parts.join(QStringLiteral(", ")));
+    return QStringLiteral("The gallows, with %1 hanging from it")
+        .arg(parts.join(QStringLiteral(", ")));
 }
 
 void DrawGallows(Canvas &canvas)

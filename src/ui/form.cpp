@@ -152,7 +152,8 @@ void Form::nameForScreenReaders()
         Text1(i)->setAccessibleDescription(QStringLiteral("Letter %1 of the word").arg(i + 1));
     }
     for (int i = 0; i < lblLetter.size(); ++i)
-        lblLetter(i)->setAccessibleDescription(QStringLiteral("Letter tile: drag it onto a slot to guess it"));
+        lblLetter(i)->setAccessibleDescription(
+            QStringLiteral("Letter tile: drag it onto a slot to guess it"));
     picVornak->setAccessibleName(QStringLiteral("Gallows"));
 }
 

@@ -12,7 +12,8 @@
 namespace ui
 {
 
-namespace {
+namespace
+{
 
 // Screen readers announce the drawing area as a picture.
 QAccessibleInterface *pictureAccessible(const QString &className, QObject *object)

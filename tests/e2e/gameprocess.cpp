@@ -34,10 +34,14 @@ GameProcess::GameProcess(const QStringList &environment)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // The test itself works in screen pixels; the game scales as it would for a player.
+    env.remove(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"));
     for (const QString &entry : environment)
         env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     if (env.contains(QStringLiteral("QT_SCALE_FACTOR")))
         m_scale = env.value(QStringLiteral("QT_SCALE_FACTOR")).toDouble();
+    // The display's DPI, as the test runner set it up.
+    m_scale *= qEnvironmentVariable("VORNAK_E2E_DPI", QStringLiteral("96")).toDouble() / 96;
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
     m_process.start(QStringLiteral(VORNAK_BINARY), {});
@@ -79,9 +83,20 @@ bool GameProcess::waitForWindow()
     return true;
 }
 
+QPoint GameProcess::inShot(QPoint at) const
+{
+    return {qRound(at.x() * m_scale), qRound(at.y() * m_scale)};
+}
+
+QRect GameProcess::inShot(const QRect &area) const
+{
+    return {inShot(area.topLeft()),
+            inShot(area.topLeft() + QPoint(area.width(), area.height())) - QPoint(1, 1)};
+}
+
 QPoint GameProcess::toScreen(QPoint at) const
 {
-    return m_geometry.topLeft() + QPoint(qRound(at.x() * m_scale), qRound(at.y() * m_scale));
+    return m_geometry.topLeft() + inShot(at);
 }
 
 void GameProcess::click(QPoint at)

@@ -16,8 +16,11 @@ public:
     // Waits until the game window is mapped; false when it never is.
     bool waitForWindow();
     QRect geometry() const { return m_geometry; }
-    // Pixels per layout pixel: 2 when the game runs at scale factor 2.
+    // Screen pixels per layout pixel: 2 at scale factor 2, 1.5 on a 144 DPI display.
     qreal scale() const { return m_scale; }
+    // A place or area in layout pixels, in the screenshot's pixels.
+    QPoint inShot(QPoint at) const;
+    QRect inShot(const QRect &area) const;
 
     // Points are in the window's layout pixels (twips / 15 at 96 DPI).
     void click(QPoint at);

@@ -27,20 +27,21 @@ const QPoint makeUpWord(48, 144);
 // The word prompt has an empty title, so the window system shows the program's name.
 const QString promptTitle = QStringLiteral("vornak");
 const QRect resultArea(96, 0, 289, 33);
+const QString dpiTag = qEnvironmentVariable("VORNAK_E2E_DPI", QStringLiteral("96")) + "dpi-";
 const QPoint pictureInner(106, 34);
 
-bool isYellow(const QImage &shot, QPoint at)
+bool isYellow(const GameProcess &game, const QImage &shot, QPoint at)
 {
-    const QColor c = shot.pixelColor(at);
+    const QColor c = shot.pixelColor(game.inShot(at));
     return c.red() > 240 && c.green() > 240 && c.blue() < 30;
 }
 
 // Whether a drawn line or outline passes within a pixel of the point, given in twips of the drawing
 // area.
-bool drawnNear(const QImage &shot, QPoint twips)
+bool drawnNear(const GameProcess &game, const QImage &shot, QPoint twips)
 {
     const QPoint p = pictureInner + QPoint(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0));
-    return inkIn(shot, QRect(p - QPoint(1, 1), QSize(3, 3))).pixels > 0;
+    return inkIn(shot, game.inShot(QRect(p - QPoint(1, 1), QSize(3, 3)))).pixels > 0;
 }
 
 // Starts a Make up Word round with the word typed into the prompt, answering
@@ -76,28 +77,28 @@ void TestE2ERound::wonWithClicksThenCleared()
     // Two misses on the way do not stop the win.
     for (QChar c : QStringLiteral("PZOX"))
         game.click(letterCentre(c));
-    game.saveScreenshot(QStringLiteral("round-in-play"));
+    game.saveScreenshot(dpiTag + QStringLiteral("round-in-play"));
     for (QChar c : QStringLiteral("RL"))
         game.click(letterCentre(c));
-    QVERIFY(inkIn(game.screenshot(), resultArea).pixels == 0);
+    QVERIFY(inkIn(game.screenshot(), game.inShot(resultArea)).pixels == 0);
     game.click(letterCentre(u'T'));
     QElapsedTimer sinceWin;
     sinceWin.start();
 
-    const QImage won = game.saveScreenshot(QStringLiteral("won-with-clicks"));
+    const QImage won = game.saveScreenshot(dpiTag + QStringLiteral("won-with-clicks"));
     for (int i = 0; i < 10; ++i) // the hidden slots turn yellow too, and show when next played
         if (i < 5)
-            QVERIFY2(isYellow(won, slotCorner(i)), qPrintable(QString::number(i)));
-    QVERIFY(inkIn(won, resultArea).pixels > 50); // "You Win"
+            QVERIFY2(isYellow(game, won, slotCorner(i)), qPrintable(QString::number(i)));
+    QVERIFY(inkIn(won, game.inShot(resultArea)).pixels > 50); // "You Win"
 
     // The board clears about six seconds after the win, not before.
     QTest::qWait(4000);
-    QVERIFY(isYellow(game.screenshot(), slotCorner(0)));
-    QTRY_VERIFY_WITH_TIMEOUT(!isYellow(game.screenshot(), slotCorner(0)), 6000);
+    QVERIFY(isYellow(game, game.screenshot(), slotCorner(0)));
+    QTRY_VERIFY_WITH_TIMEOUT(!isYellow(game, game.screenshot(), slotCorner(0)), 6000);
     QVERIFY2(sinceWin.elapsed() > 5500, qPrintable(QString::number(sinceWin.elapsed())));
-    const QImage cleared = game.saveScreenshot(QStringLiteral("cleared-after-win"));
-    QCOMPARE(inkIn(cleared, resultArea).pixels, 0);
-    QCOMPARE(inkIn(cleared, QRect(pictureInner, QSize(260, 230))).pixels, 0);
+    const QImage cleared = game.saveScreenshot(dpiTag + QStringLiteral("cleared-after-win"));
+    QCOMPARE(inkIn(cleared, game.inShot(resultArea)).pixels, 0);
+    QCOMPARE(inkIn(cleared, game.inShot(QRect(pictureInner, QSize(260, 230)))).pixels, 0);
     game.key(QStringLiteral("alt+e"));
     QVERIFY(game.waitForExit(5000));
     QCOMPARE(game.exitCode(), 0);
@@ -110,16 +111,18 @@ void TestE2ERound::wonByDragAndDrop()
     startTypedRound(game, QStringLiteral("Quesk"), true);
     // A tile dropped on the drawing area is no guess.
     game.drag(letterCentre(u'Z'), QPoint(200, 150));
-    QCOMPARE(inkIn(game.screenshot(), QRect(pictureInner + QPoint(100, 40), QSize(80, 80))).pixels,
-             0);
+    QCOMPARE(
+        inkIn(game.screenshot(), game.inShot(QRect(pictureInner + QPoint(100, 40), QSize(80, 80))))
+            .pixels,
+        0);
     // Each tile dropped on any slot fills its own letter's slots.
     const QString word = QStringLiteral("QUESK");
     for (int i = 0; i < word.size(); ++i)
         game.drag(letterCentre(word.at(i)), slotCentre(4 - i));
-    const QImage won = game.saveScreenshot(QStringLiteral("won-by-drag"));
+    const QImage won = game.saveScreenshot(dpiTag + QStringLiteral("won-by-drag"));
     for (int i = 0; i < 5; ++i)
-        QVERIFY2(isYellow(won, slotCorner(i)), qPrintable(QString::number(i)));
-    QVERIFY(inkIn(won, resultArea).pixels > 50);
+        QVERIFY2(isYellow(game, won, slotCorner(i)), qPrintable(QString::number(i)));
+    QVERIFY(inkIn(won, game.inShot(resultArea)).pixels > 50);
 }
 
 void TestE2ERound::lost()
@@ -129,8 +132,8 @@ void TestE2ERound::lost()
     startTypedRound(game, QStringLiteral("Prolt"), false);
     for (QChar c : QStringLiteral("ABCDEF"))
         game.click(letterCentre(c));
-    const QImage lost = game.saveScreenshot(QStringLiteral("lost"));
-    QVERIFY(inkIn(lost, resultArea).pixels > 50); // "You Lose"
+    const QImage lost = game.saveScreenshot(dpiTag + QStringLiteral("lost"));
+    QVERIFY(inkIn(lost, game.inShot(resultArea)).pixels > 50); // "You Lose"
     const QPoint parts[] = {
         {1600, 350},  {300, 1800},  {300, 3400},  // rope, post, base
         {1600, 400},  {1000, 1000}, {1600, 1600}, // head: top, side, bottom
@@ -138,9 +141,9 @@ void TestE2ERound::lost()
         {800, 1600},  {2400, 1600},               // both arms' ends
     };
     for (const QPoint &part : parts)
-        QVERIFY2(drawnNear(lost, part),
+        QVERIFY2(drawnNear(game, lost, part),
                  qPrintable(QStringLiteral("%1,%2").arg(part.x()).arg(part.y())));
-    QVERIFY(!drawnNear(lost, {1600, 1000})); // the head is not filled
+    QVERIFY(!drawnNear(game, lost, {1600, 1000})); // the head is not filled
 }
 
 void TestE2ERound::cancelThenNoEnds()
@@ -153,7 +156,7 @@ void TestE2ERound::cancelThenNoEnds()
     QVERIFY(game.waitForDialog(QStringLiteral("Selection")).isValid());
     game.key(QStringLiteral("Return"));
     QVERIFY(game.waitForDialog(QStringLiteral("Player")).isValid());
-    game.saveScreenshot(QStringLiteral("play-again-question"));
+    game.saveScreenshot(dpiTag + QStringLiteral("play-again-question"));
     game.key(QStringLiteral("alt+n"));
     QVERIFY(game.waitForExit(5000));
     QVERIFY(!game.crashed());

@@ -11,11 +11,6 @@ const QRect frameArea(8, 56, 89, 129);
 const QRect exitArea(16, 400, 97, 33);
 const QRect resetArea(368, 400, 81, 33);
 
-QRect scaled(const QRect &r, qreal s)
-{
-    return {qRound(r.x() * s), qRound(r.y() * s), qRound(r.width() * s), qRound(r.height() * s)};
-}
-
 } // namespace
 
 class TestE2EStart : public QObject
@@ -31,8 +26,10 @@ private slots:
 void TestE2EStart::startWindow_data()
 {
     QTest::addColumn<QString>("scaleFactor");
-    QTest::newRow("96 DPI") << "1";
-    QTest::newRow("scale factor 2") << "2";
+    const QString dpi = qEnvironmentVariable("VORNAK_E2E_DPI", QStringLiteral("96"));
+    QTest::addRow("%s DPI", qPrintable(dpi)) << "1";
+    if (dpi == "96")
+        QTest::newRow("scale factor 2") << "2";
 }
 
 // The window maps at its fixed size with its caption; everything of the start
@@ -45,21 +42,23 @@ void TestE2EStart::startWindow()
     const qreal s = game.scale();
     QCOMPARE(game.geometry().size(), QSize(qRound(482 * s), qRound(456 * s)));
 
-    const QImage shot = game.saveScreenshot(QStringLiteral("start-scale%1").arg(scaleFactor));
-    const QRect prompt = scaled(promptArea, s);
+    const QImage shot =
+        game.saveScreenshot(QStringLiteral("start-%1dpi-scale%2")
+                                .arg(qEnvironmentVariable("VORNAK_E2E_DPI", "96"), scaleFactor));
+    const QRect prompt = game.inShot(promptArea);
     const Ink promptInk = inkIn(shot, prompt);
     // Three whole lines of text, the last clear of the box's lower edge.
     QCOMPARE(promptInk.bands, 3);
     QVERIFY2(promptInk.lastRow < prompt.height() - 3,
              qPrintable(QString::number(promptInk.lastRow)));
 
-    const QRect frame = scaled(frameArea, s);
+    const QRect frame = game.inShot(frameArea);
     QVERIFY(inkIn(shot, frame.adjusted(0, 0, 0, -frame.height() * 5 / 6)).pixels >
             20); // "Play Style"
     QVERIFY(inkIn(shot, frame.adjusted(0, frame.height() / 6, 0, 0)).bands >=
             4); // two 2-line options
-    QVERIFY(inkIn(shot, scaled(exitArea, s)).pixels > 10);
-    QVERIFY(inkIn(shot, scaled(resetArea, s)).pixels > 10);
+    QVERIFY(inkIn(shot, game.inShot(exitArea)).pixels > 10);
+    QVERIFY(inkIn(shot, game.inShot(resetArea)).pixels > 10);
 
     game.key(QStringLiteral("alt+e"));
     QVERIFY(game.waitForExit(5000));

@@ -6,7 +6,8 @@
 
 using namespace rounds;
 
-namespace {
+namespace
+{
 
 QAccessibleInterface *accessible(QObject *object)
 {
@@ -33,11 +34,14 @@ void TestAccessibility::namesAndRoles_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("Exit") << "cmdExit" << -1 << int(QAccessible::Button) << "Exit";
     QTest::newRow("Reset") << "cmdReset" << -1 << int(QAccessible::Button) << "Reset";
-    QTest::newRow("Random File") << "optRandom" << -1 << int(QAccessible::RadioButton) << "Random File";
-    QTest::newRow("Make up Word") << "optMake" << -1 << int(QAccessible::RadioButton) << "Make up Word";
+    QTest::newRow("Random File") << "optRandom" << -1 << int(QAccessible::RadioButton)
+                                 << "Random File";
+    QTest::newRow("Make up Word") << "optMake" << -1 << int(QAccessible::RadioButton)
+                                  << "Make up Word";
     QTest::newRow("frame") << "Frame1" << -1 << int(QAccessible::Grouping) << "Play Style";
-    QTest::newRow("start prompt") << "lblStart" << -1 << int(QAccessible::StaticText)
-                                  << "To Get Started, Please Select a Play Style. Then Let The Game Begin!";
+    QTest::newRow("start prompt")
+        << "lblStart" << -1 << int(QAccessible::StaticText)
+        << "To Get Started, Please Select a Play Style. Then Let The Game Begin!";
     QTest::newRow("drawing area") << "picVornak" << -1 << int(QAccessible::Graphic) << "Gallows";
     QTest::newRow("button A") << "cmdLetter" << 0 << int(QAccessible::Button) << "A";
     QTest::newRow("button Z") << "cmdLetter" << 25 << int(QAccessible::Button) << "Z";
@@ -91,7 +95,8 @@ void TestAccessibility::drawingIsDescribed()
     QCOMPARE(description(), QStringLiteral("The gallows, nothing hanging from it"));
     for (QChar c : QStringLiteral("ABC"))
         guess(w, c);
-    QCOMPARE(description(), QStringLiteral("The gallows, with head, body, left leg hanging from it"));
+    QCOMPARE(description(),
+             QStringLiteral("The gallows, with head, body, left leg hanging from it"));
     QTest::mouseClick(w.form.cmdReset, Qt::LeftButton);
     QCOMPARE(description(), QStringLiteral("Empty"));
 }
