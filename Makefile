@@ -34,5 +34,13 @@ install: build
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
+# Start-up time, memory and idle CPU of the game against a bare Qt window.
+BENCH_RUNS ?= 15
+BENCH_IDLE ?= 10
+bench: build
+	@cmake --build $(BUILD_DIR) --target barewindow startupbench -j $(JOBS)
+	tests/e2e/with-display --no-wm $(BUILD_DIR)/startupbench $(BENCH_RUNS) $(BENCH_IDLE) \
+		$(BUILD_DIR)/vornak $(BUILD_DIR)/barewindow
+
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

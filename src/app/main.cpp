@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -44,7 +45,6 @@ int main(int argc, char **argv)
     }
     previousHandler = qInstallMessageHandler(startupHandler);
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.vornak.Vornak.svg")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vornak.Vornak"));
     qInstallMessageHandler(previousHandler);
     for (const QString &message : std::as_const(startupMessages))
@@ -69,6 +69,10 @@ int main(int argc, char **argv)
     if (dispatcher.hasEnded())
         return dispatcher.exitStatus();
     window.form.show();
+    // The SVG icon engine takes a while to load: the window maps first.
+    QTimer::singleShot(0, &window.form, [&window] {
+        window.form.setWindowIcon(QIcon(QStringLiteral(":/org.vornak.Vornak.svg")));
+    });
     const int status = QApplication::exec();
     return dispatcher.hasEnded() ? dispatcher.exitStatus() : status;
 }
