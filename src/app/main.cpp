@@ -45,7 +45,7 @@ int main(int argc, char **argv)
     }
     previousHandler = qInstallMessageHandler(startupHandler);
     QApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.vornak.Vornak"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VORNAK_APP_ID));
     qInstallMessageHandler(previousHandler);
     for (const QString &message : std::as_const(startupMessages))
         qWarning().noquote() << message;
@@ -71,7 +71,7 @@ int main(int argc, char **argv)
     window.form.show();
     // The SVG icon engine takes a while to load: the window maps first.
     QTimer::singleShot(0, &window.form, [&window] {
-        window.form.setWindowIcon(QIcon(QStringLiteral(":/org.vornak.Vornak.svg")));
+        window.form.setWindowIcon(QIcon(QStringLiteral(":/" VORNAK_APP_ID ".svg")));
     });
     const int status = QApplication::exec();
     return dispatcher.hasEnded() ? dispatcher.exitStatus() : status;

@@ -24,11 +24,11 @@ namespace
 
 constexpr const char *indexProperty = "index";
 
-QFont fontOf(const FontSpec &spec)
+QFont fontOf(const FontSpec &row)
 {
-    QFont font(QString::fromLatin1(spec.family));
-    font.setPointSizeF(spec.points);
-    font.setWeight(QFont::Weight(spec.weight));
+    QFont font(QString::fromLatin1(row.family));
+    font.setPointSizeF(row.points);
+    font.setWeight(QFont::Weight(row.weight));
     return font;
 }
 
@@ -51,10 +51,10 @@ qreal screenDpi()
     return screen ? screen->logicalDotsPerInchY() : 96.0;
 }
 
-QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
+QWidget *makeWidget(const ControlSpec &row, QWidget *parent)
 {
-    const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
     case Kind::Label: {
         auto *label = new QLabel(caption, parent);
         label->setTextFormat(Qt::PlainText);
@@ -81,8 +81,8 @@ QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
     case Kind::Slot: {
         auto *slot = new LetterSlot(parent);
         slot->setText(caption);
-        if (spec.maxLength > 0)
-            slot->setMaxLength(spec.maxLength);
+        if (row.maxLength > 0)
+            slot->setMaxLength(row.maxLength);
         return slot;
     }
     case Kind::Button:
@@ -93,20 +93,20 @@ QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
     return nullptr;
 }
 
-void applyProperties(QWidget *widget, const ControlSpec &spec)
+void applyProperties(QWidget *widget, const ControlSpec &row)
 {
     if (auto *label = qobject_cast<QLabel *>(widget)) {
-        if (spec.centred)
+        if (row.centred)
             label->setAlignment(Qt::AlignCenter);
-        if (spec.border)
+        if (row.border)
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
-    if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && spec.centred)
+    if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && row.centred)
         edit->setAlignment(Qt::AlignCenter);
-    if (spec.font.family)
-        widget->setFont(fontOf(spec.font));
-    widget->setEnabled(spec.enabled);
-    widget->setVisible(spec.visible);
+    if (row.font.family)
+        widget->setFont(fontOf(row.font));
+    widget->setEnabled(row.enabled);
+    widget->setVisible(row.visible);
 }
 
 } // namespace
@@ -119,9 +119,9 @@ Form::Form(QWidget *parent) : QWidget(parent), m_twips(screenDpi())
     setFont(fontOf(windowFont));
     setFixedSize(m_twips.toPixels(QRect(QPoint(), clientArea)).size());
 
-    for (const ControlSpec &spec : layoutTable())
-        for (int i = 0; i < std::max(spec.count, 1); ++i)
-            create(spec, spec.count > 0 ? i : -1);
+    for (const ControlSpec &row : layoutTable())
+        for (int i = 0; i < std::max(row.count, 1); ++i)
+            create(row, row.count > 0 ? i : -1);
 
     lblDisplay = control<QLabel>("lblDisplay");
     picVornak = control<PictureBox>("picVornak");
@@ -157,22 +157,22 @@ void Form::nameForScreenReaders()
     picVornak->setAccessibleName(QStringLiteral("Gallows"));
 }
 
-QObject *Form::create(const ControlSpec &spec, int index)
+QObject *Form::create(const ControlSpec &row, int index)
 {
     QObject *object = nullptr;
-    if (spec.kind == Kind::Timer) {
+    if (row.kind == Kind::Timer) {
         auto *timer = new Timer(this);
-        timer->setInterval(spec.interval);
-        timer->setEnabled(spec.enabled);
+        timer->setInterval(row.interval);
+        timer->setEnabled(row.enabled);
         object = timer;
     } else {
-        QWidget *parent = spec.container ? control<QWidget>(spec.container) : this;
-        QWidget *widget = makeWidget(spec, parent);
-        widget->setGeometry(m_twips.toPixels(twipsRect(spec, std::max(index, 0))));
-        applyProperties(widget, spec);
+        QWidget *parent = row.container ? control<QWidget>(row.container) : this;
+        QWidget *widget = makeWidget(row, parent);
+        widget->setGeometry(m_twips.toPixels(twipsRect(row, std::max(index, 0))));
+        applyProperties(widget, row);
         object = widget;
     }
-    object->setObjectName(QString::fromLatin1(spec.name));
+    object->setObjectName(QString::fromLatin1(row.name));
     if (index >= 0)
         object->setProperty(indexProperty, index);
     return object;
@@ -208,8 +208,8 @@ void Form::orderTabs()
     for (QWidget *widget : findChildren<QWidget *>()) {
         if (widget->objectName().isEmpty() || widget->focusPolicy() == Qt::NoFocus)
             continue;
-        const ControlSpec &spec = layoutOf(widget->objectName().toLatin1().constData());
-        stops.push_back({tabIndexOf(spec, widget->property(indexProperty).toInt()), widget});
+        const ControlSpec &row = layoutOf(widget->objectName().toLatin1().constData());
+        stops.push_back({tabIndexOf(row, widget->property(indexProperty).toInt()), widget});
     }
     std::sort(stops.begin(), stops.end(),
               [](const Stop &a, const Stop &b) { return a.tabIndex < b.tabIndex; });

@@ -53,7 +53,7 @@ public:
     Timer *Timer1;
 
 private:
-    QObject *create(const ControlSpec &spec, int index);
+    QObject *create(const ControlSpec &row, int index);
     template <class T> T *control(const char *name) const;
     template <class T> ControlArray<T> members(const char *name) const;
     void orderTabs();

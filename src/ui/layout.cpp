@@ -135,22 +135,22 @@ std::span<const ControlSpec> layoutTable()
 
 const ControlSpec &layoutOf(const char *name)
 {
-    for (const ControlSpec &spec : table)
-        if (std::strcmp(spec.name, name) == 0)
-            return spec;
+    for (const ControlSpec &row : table)
+        if (std::strcmp(row.name, name) == 0)
+            return row;
     throw std::invalid_argument(name);
 }
 
-QRect twipsRect(const ControlSpec &spec, int index)
+QRect twipsRect(const ControlSpec &row, int index)
 {
-    if (!spec.place)
-        return spec.rect;
-    return {spec.place(index), spec.rect.size()};
+    if (!row.place)
+        return row.rect;
+    return {row.place(index), row.rect.size()};
 }
 
-int tabIndexOf(const ControlSpec &spec, int index)
+int tabIndexOf(const ControlSpec &row, int index)
 {
-    return spec.tabOf ? spec.tabOf(index) : spec.tabIndex;
+    return row.tabOf ? row.tabOf(index) : row.tabIndex;
 }
 
 } // namespace ui

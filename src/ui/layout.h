@@ -50,7 +50,7 @@ std::span<const ControlSpec> layoutTable();
 const ControlSpec &layoutOf(const char *name);
 
 // The rect of one control, or of member index of a control array, in twips.
-QRect twipsRect(const ControlSpec &spec, int index);
-int tabIndexOf(const ControlSpec &spec, int index);
+QRect twipsRect(const ControlSpec &row, int index);
+int tabIndexOf(const ControlSpec &row, int index);
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "gameprocess.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -67,13 +68,29 @@ QString GameProcess::xdotool(const QStringList &arguments, int timeoutMs)
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
+QString GameProcess::findWindow(const QString &title, qint64 pid)
+{
+    // xdotool gives up on an X error, as when another window goes away during
+    // its search, so the search is tried again until the deadline.
+    QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired()) {
+        const QString id =
+            xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(pid), "--name",
+                     QStringLiteral("^%1$").arg(title)},
+                    int(std::max<qint64>(deadline.remainingTime(), 1)))
+                .section(u'\n', 0, 0);
+        if (!id.isEmpty())
+            return id;
+        QTest::qWait(100);
+    }
+    return {};
+}
+
 bool GameProcess::waitForWindow()
 {
     if (!m_process.waitForStarted(5000))
         return false;
-    m_window = xdotool({"search", "--sync", "--onlyvisible", "--pid",
-                        QString::number(m_process.processId()), "--name", "^Vornak$"})
-                   .section(u'\n', 0, 0);
+    m_window = findWindow(QStringLiteral("Vornak"), m_process.processId());
     if (m_window.isEmpty())
         return false;
     xdotool({"windowactivate", "--sync", m_window});
@@ -153,10 +170,7 @@ QImage GameProcess::saveScreenshot(const QString &name) const
 
 QRect GameProcess::waitForDialog(const QString &title)
 {
-    const QString id = xdotool({"search", "--sync", "--onlyvisible", "--pid",
-                                QString::number(m_process.processId()), "--name",
-                                QStringLiteral("^%1$").arg(title)})
-                           .section(u'\n', 0, 0);
+    const QString id = findWindow(title, m_process.processId());
     if (id.isEmpty())
         return {};
     QTest::qWait(300);

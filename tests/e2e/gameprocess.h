@@ -38,6 +38,8 @@ public:
     bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
 
     static QString xdotool(const QStringList &arguments, int timeoutMs = 10000);
+    // The mapped window of that process with exactly that title, or "".
+    static QString findWindow(const QString &title, qint64 pid);
     // The client area of any window on the screen.
     static QRect windowArea(const QString &id);
 

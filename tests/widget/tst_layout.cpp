@@ -62,13 +62,13 @@ void TestLayout::geometry_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
-    for (const ui::ControlSpec &spec : ui::layoutTable()) {
-        if (spec.kind == ui::Kind::Timer)
+    for (const ui::ControlSpec &row : ui::layoutTable()) {
+        if (row.kind == ui::Kind::Timer)
             continue;
-        if (spec.count == 0)
-            QTest::newRow(spec.name) << QString::fromLatin1(spec.name) << -1;
-        for (int i = 0; i < spec.count; ++i)
-            QTest::addRow("%s(%d)", spec.name, i) << QString::fromLatin1(spec.name) << i;
+        if (row.count == 0)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << -1;
+        for (int i = 0; i < row.count; ++i)
+            QTest::addRow("%s(%d)", row.name, i) << QString::fromLatin1(row.name) << i;
     }
 }
 
@@ -80,13 +80,13 @@ void TestLayout::geometry()
     QFETCH(int, index);
     TestWindow w;
     const QByteArray latin = name.toLatin1();
-    const ui::ControlSpec &spec = ui::layoutOf(latin.constData());
+    const ui::ControlSpec &row = ui::layoutOf(latin.constData());
     QWidget *widget = member(w.form, name, index);
     QVERIFY(widget);
     QCOMPARE(widget->objectName(), name);
 
     const qreal dpi = w.form.twips().dpi();
-    const QRect expected = ui::twipsRect(spec, std::max(index, 0));
+    const QRect expected = ui::twipsRect(row, std::max(index, 0));
     const QRect actual = toTwips(widget->geometry(), dpi);
     QVERIFY2(near(actual, expected, dpi), qPrintable(QStringLiteral("%1,%2 %3x%4 twips")
                                                          .arg(actual.x())
@@ -94,28 +94,28 @@ void TestLayout::geometry()
                                                          .arg(actual.width())
                                                          .arg(actual.height())));
 
-    QWidget *container = spec.container ? member(w.form, QString::fromLatin1(spec.container), -1)
-                                        : static_cast<QWidget *>(&w.form);
+    QWidget *container = row.container ? member(w.form, QString::fromLatin1(row.container), -1)
+                                       : static_cast<QWidget *>(&w.form);
     QCOMPARE(widget->parentWidget(), container);
-    if (spec.font.family) {
-        QCOMPARE(widget->font().family(), QString::fromLatin1(spec.font.family));
-        QCOMPARE(widget->font().pointSizeF(), spec.font.points);
+    if (row.font.family) {
+        QCOMPARE(widget->font().family(), QString::fromLatin1(row.font.family));
+        QCOMPARE(widget->font().pointSizeF(), row.font.points);
     } else {
         QCOMPARE(widget->font().pointSizeF(), ui::windowFont.points);
     }
-    if (spec.kind != ui::Kind::Slot && spec.kind != ui::Kind::Tile && spec.count == 0 &&
-        spec.kind != ui::Kind::Label) {
+    if (row.kind != ui::Kind::Slot && row.kind != ui::Kind::Tile && row.count == 0 &&
+        row.kind != ui::Kind::Label) {
         // Captions of buttons, options and the frame.
         QString caption;
         if (auto *b = qobject_cast<QAbstractButton *>(widget))
             caption = b->text();
         else if (auto *g = qobject_cast<QGroupBox *>(widget))
             caption = g->title();
-        if (spec.kind != ui::Kind::Picture && spec.kind != ui::Kind::List)
-            QCOMPARE(caption, QString::fromUtf8(spec.caption));
+        if (row.kind != ui::Kind::Picture && row.kind != ui::Kind::List)
+            QCOMPARE(caption, QString::fromUtf8(row.caption));
     }
     QVERIFY(widget->isEnabled());
-    QCOMPARE(ui::tabIndexOf(spec, std::max(index, 0)) >= 0, true);
+    QCOMPARE(ui::tabIndexOf(row, std::max(index, 0)) >= 0, true);
 }
 
 // The formulas of the arrays, checked against places written out by hand.
