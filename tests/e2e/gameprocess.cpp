@@ -126,19 +126,37 @@ void GameProcess::click(QPoint at)
 
 void GameProcess::drag(QPoint from, QPoint to)
 {
-    const QPoint a = toScreen(from);
-    const QPoint b = toScreen(to);
-    xdotool({"mousemove", "--sync", QString::number(a.x()), QString::number(a.y())});
+    dragOnScreen(toScreen(from), toScreen(to));
+}
+
+void GameProcess::dragOnScreen(QPoint from, QPoint to)
+{
+    xdotool({"mousemove", "--sync", QString::number(from.x()), QString::number(from.y())});
     xdotool({"mousedown", "1"});
-    // Move in steps, as a hand does, so the drag starts and follows the pointer.
-    for (int step = 1; step <= 10; ++step) {
-        const QPoint p = a + (b - a) * step / 10;
+    // Move in steps, as a hand does, so the drag starts and follows the pointer;
+    // a drag into another program needs the slower pace.
+    for (int step = 1; step <= 12; ++step) {
+        const QPoint p = from + (to - from) * step / 12;
         xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
-        QTest::qWait(20);
+        QTest::qWait(40);
     }
-    QTest::qWait(100);
-    xdotool({"mouseup", "1"});
     QTest::qWait(200);
+    xdotool({"mouseup", "1"});
+    QTest::qWait(500);
+}
+
+bool GameProcess::startTypedRound(const QString &word, bool dragAndDrop)
+{
+    click(makeUpWord);
+    if (!waitForDialog(promptTitle).isValid())
+        return false;
+    xdotool({"type", "--delay", "30", word});
+    key(QStringLiteral("Return"));
+    if (!waitForDialog(QStringLiteral("Selection")).isValid())
+        return false;
+    key(dragAndDrop ? QStringLiteral("Return") : QStringLiteral("alt+n"));
+    QTest::qWait(300);
+    return true;
 }
 
 void GameProcess::key(const QString &keys)

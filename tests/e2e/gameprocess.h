@@ -10,6 +10,11 @@
 class GameProcess
 {
 public:
+    // The "Make up Word" option, in layout pixels.
+    static constexpr QPoint makeUpWord{48, 144};
+    // The word prompt has an empty title, so the window system shows the program's name.
+    static inline const QString promptTitle = QStringLiteral("vornak");
+
     explicit GameProcess(const QStringList &environment = {});
     ~GameProcess();
 
@@ -25,6 +30,9 @@ public:
     // Points are in the window's layout pixels (twips / 15 at 96 DPI).
     void click(QPoint at);
     void drag(QPoint from, QPoint to);
+    // Starts a Make up Word round: types the word into the prompt and answers
+    // the drag question (Yes: tiles) with the keyboard. False if a dialog never shows.
+    bool startTypedRound(const QString &word, bool dragAndDrop);
     void key(const QString &keys);
     QImage screenshot() const;
     // Saves a screenshot under the build's screenshots folder, and returns it.
@@ -38,6 +46,8 @@ public:
     bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
 
     static QString xdotool(const QStringList &arguments, int timeoutMs = 10000);
+    // A drag with the pointer between two points of the screen.
+    static void dragOnScreen(QPoint from, QPoint to);
     // The mapped window of that process with exactly that title, or "".
     static QString findWindow(const QString &title, qint64 pid);
     // The client area of any window on the screen.

@@ -35,21 +35,6 @@ struct Helper {
     }
 };
 
-void dragOnScreen(QPoint from, QPoint to)
-{
-    GameProcess::xdotool(
-        {"mousemove", "--sync", QString::number(from.x()), QString::number(from.y())});
-    GameProcess::xdotool({"mousedown", "1"});
-    for (int step = 1; step <= 12; ++step) {
-        const QPoint p = from + (to - from) * step / 12;
-        GameProcess::xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
-        QTest::qWait(40);
-    }
-    QTest::qWait(200);
-    GameProcess::xdotool({"mouseup", "1"});
-    QTest::qWait(500);
-}
-
 const QRect boardArea(0, 0, 482, 400); // everything above the Exit and Reset buttons
 
 } // namespace
@@ -77,26 +62,20 @@ void TestE2EForeign::dropsFromAnotherProgramAreRefused()
     QFETCH(QString, kind);
     GameProcess game;
     QVERIFY(game.waitForWindow());
-    game.click(QPoint(48, 144)); // Make up Word
-    QVERIFY(game.waitForDialog(QStringLiteral("vornak")).isValid());
-    GameProcess::xdotool({"type", "--delay", "30", "Quesk"});
-    game.key(QStringLiteral("Return"));
-    QVERIFY(game.waitForDialog(QStringLiteral("Selection")).isValid());
-    game.key(QStringLiteral("Return")); // tiles
-    QTest::qWait(300);
+    QVERIFY(game.startTypedRound(QStringLiteral("Quesk"), true));
 
     Helper source({"source", kind}, "Drag helper source", {40, 40});
     QVERIFY(source.area.isValid());
     if (kind == "text") {
         Helper target({"target"}, "Drag helper target", {40, 400});
-        dragOnScreen(source.area.center(), target.area.center());
+        GameProcess::dragOnScreen(source.area.center(), target.area.center());
         QTRY_VERIFY_WITH_TIMEOUT(target.output().contains("target got:"), 3000);
         QVERIFY(source.output().contains("accepted"));
     }
 
     const QImage before = game.screenshot().copy(boardArea);
     const QPoint slot = game.geometry().topLeft() + QPoint(72 + 16, 280 + 16);
-    dragOnScreen(source.area.center(), slot);
+    GameProcess::dragOnScreen(source.area.center(), slot);
     QTRY_VERIFY_WITH_TIMEOUT(source.output().contains("drag ended: refused"), 3000);
     const QImage after = game.saveScreenshot("foreign-drop-" + kind).copy(boardArea);
     QCOMPARE(after, before);

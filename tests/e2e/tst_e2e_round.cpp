@@ -23,9 +23,6 @@ QPoint slotCentre(int i)
     return {72 + 32 * i + 16, 280 + 16};
 }
 
-const QPoint makeUpWord(48, 144);
-// The word prompt has an empty title, so the window system shows the program's name.
-const QString promptTitle = QStringLiteral("vornak");
 const QRect resultArea(96, 0, 289, 33);
 const QString dpiTag = qEnvironmentVariable("VORNAK_E2E_DPI", QStringLiteral("96")) + "dpi-";
 const QPoint pictureInner(106, 34);
@@ -44,19 +41,6 @@ bool drawnNear(const GameProcess &game, const QImage &shot, QPoint twips)
     return inkIn(shot, game.inShot(QRect(p - QPoint(1, 1), QSize(3, 3)))).pixels > 0;
 }
 
-// Starts a Make up Word round with the word typed into the prompt, answering
-// the drag question with the keyboard.
-void startTypedRound(GameProcess &game, const QString &word, bool dragAndDrop)
-{
-    game.click(makeUpWord);
-    QVERIFY(game.waitForDialog(promptTitle).isValid());
-    GameProcess::xdotool({"type", "--delay", "30", word});
-    game.key(QStringLiteral("Return"));
-    QVERIFY(game.waitForDialog(QStringLiteral("Selection")).isValid());
-    game.key(dragAndDrop ? QStringLiteral("Return") : QStringLiteral("alt+n"));
-    QTest::qWait(300);
-}
-
 } // namespace
 
 class TestE2ERound : public QObject
@@ -73,7 +57,7 @@ void TestE2ERound::wonWithClicksThenCleared()
 {
     GameProcess game;
     QVERIFY(game.waitForWindow());
-    startTypedRound(game, QStringLiteral("Prolt"), false);
+    QVERIFY(game.startTypedRound(QStringLiteral("Prolt"), false));
     // Two misses on the way do not stop the win.
     for (QChar c : QStringLiteral("PZOX"))
         game.click(letterCentre(c));
@@ -86,9 +70,8 @@ void TestE2ERound::wonWithClicksThenCleared()
     sinceWin.start();
 
     const QImage won = game.saveScreenshot(dpiTag + QStringLiteral("won-with-clicks"));
-    for (int i = 0; i < 10; ++i) // the hidden slots turn yellow too, and show when next played
-        if (i < 5)
-            QVERIFY2(isYellow(game, won, slotCorner(i)), qPrintable(QString::number(i)));
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(isYellow(game, won, slotCorner(i)), qPrintable(QString::number(i)));
     QVERIFY(inkIn(won, game.inShot(resultArea)).pixels > 50); // "You Win"
 
     // The board clears about six seconds after the win, not before.
@@ -108,7 +91,7 @@ void TestE2ERound::wonByDragAndDrop()
 {
     GameProcess game;
     QVERIFY(game.waitForWindow());
-    startTypedRound(game, QStringLiteral("Quesk"), true);
+    QVERIFY(game.startTypedRound(QStringLiteral("Quesk"), true));
     // A tile dropped on the drawing area is no guess.
     game.drag(letterCentre(u'Z'), QPoint(200, 150));
     QCOMPARE(
@@ -129,7 +112,7 @@ void TestE2ERound::lost()
 {
     GameProcess game;
     QVERIFY(game.waitForWindow());
-    startTypedRound(game, QStringLiteral("Prolt"), false);
+    QVERIFY(game.startTypedRound(QStringLiteral("Prolt"), false));
     for (QChar c : QStringLiteral("ABCDEF"))
         game.click(letterCentre(c));
     const QImage lost = game.saveScreenshot(dpiTag + QStringLiteral("lost"));
@@ -150,8 +133,8 @@ void TestE2ERound::cancelThenNoEnds()
 {
     GameProcess game;
     QVERIFY(game.waitForWindow());
-    game.click(makeUpWord);
-    QVERIFY(game.waitForDialog(promptTitle).isValid());
+    game.click(GameProcess::makeUpWord);
+    QVERIFY(game.waitForDialog(GameProcess::promptTitle).isValid());
     game.key(QStringLiteral("Escape"));
     QVERIFY(game.waitForDialog(QStringLiteral("Selection")).isValid());
     game.key(QStringLiteral("Return"));

@@ -14,7 +14,6 @@ class FakeDialogs : public runtime::Dialogs
 {
 public:
     struct Shown {
-        QString kind; // "message" or "input"
         QString prompt;
         QString title;
     };
@@ -26,7 +25,7 @@ public:
 
     int messageBox(const QString &prompt, const QString &title) override
     {
-        shown.push_back({QStringLiteral("message"), prompt, title});
+        shown.push_back({prompt, title});
         if (messageAnswers.empty())
             throw std::logic_error("unscripted message box: " + prompt.toStdString());
         const int answer = messageAnswers.front();
@@ -36,7 +35,7 @@ public:
 
     QString inputBox(const QString &prompt, const QString &title) override
     {
-        shown.push_back({QStringLiteral("input"), prompt, title});
+        shown.push_back({prompt, title});
         if (inputAnswers.empty())
             throw std::logic_error("unscripted input box: " + prompt.toStdString());
         QString answer = inputAnswers.front();

@@ -20,6 +20,15 @@ struct TestWindow {
     ui::Form &form = window.form;
     game::Round &round = window.round;
 
+    // A control by its layout name; for an array, the member at index.
+    QWidget *control(const QString &name, int index = -1) const
+    {
+        for (QWidget *widget : form.findChildren<QWidget *>(name))
+            if (index < 0 || widget->property("index").toInt() == index)
+                return widget;
+        return nullptr;
+    }
+
     TestWindow()
     {
         window.load();

@@ -58,11 +58,7 @@ void TestAccessibility::namesAndRoles()
     QFETCH(int, role);
     QFETCH(QString, name);
     TestWindow w;
-    QObject *target = nullptr;
-    for (QWidget *c : w.form.findChildren<QWidget *>(control))
-        if (index < 0 || c->property("index").toInt() == index)
-            target = c;
-    QAccessibleInterface *face = accessible(target);
+    QAccessibleInterface *face = accessible(w.control(control, index));
     QVERIFY(face);
     QCOMPARE(int(face->role()), role);
     QCOMPARE(face->text(QAccessible::Name), name);

@@ -15,14 +15,6 @@
 namespace
 {
 
-QWidget *member(const ui::Form &form, const QString &name, int index)
-{
-    for (QWidget *w : form.findChildren<QWidget *>(name))
-        if (index < 0 || w->property("index").toInt() == index)
-            return w;
-    return nullptr;
-}
-
 QRect toTwips(const QRect &pixels, qreal dpi)
 {
     auto t = [dpi](int px) { return qRound(px * 1440.0 / dpi); };
@@ -81,7 +73,7 @@ void TestLayout::geometry()
     TestWindow w;
     const QByteArray latin = name.toLatin1();
     const ui::ControlSpec &row = ui::layoutOf(latin.constData());
-    QWidget *widget = member(w.form, name, index);
+    QWidget *widget = w.control(name, index);
     QVERIFY(widget);
     QCOMPARE(widget->objectName(), name);
 
@@ -94,7 +86,7 @@ void TestLayout::geometry()
                                                          .arg(actual.width())
                                                          .arg(actual.height())));
 
-    QWidget *container = row.container ? member(w.form, QString::fromLatin1(row.container), -1)
+    QWidget *container = row.container ? w.control(QString::fromLatin1(row.container))
                                        : static_cast<QWidget *>(&w.form);
     QCOMPARE(widget->parentWidget(), container);
     if (row.font.family) {

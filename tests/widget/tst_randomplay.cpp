@@ -458,14 +458,6 @@ std::vector<Event> randomEvents(unsigned seed)
     return events;
 }
 
-QWidget *controlOf(ui::Form &form, const QString &name, int index)
-{
-    for (QWidget *w : form.findChildren<QWidget *>(name))
-        if (index < 0 || w->property("index").toInt() == index)
-            return w;
-    return nullptr;
-}
-
 // The named control that a click at this point of the window reaches.
 std::pair<QString, int> hitAt(ui::Form &form, QPoint at)
 {
@@ -487,7 +479,7 @@ Event deliver(TestWindow &w, const Event &e)
     switch (e.kind) {
     case Event::Click: {
         // At the control's centre, through the window: whatever is shown there takes it.
-        QWidget *target = controlOf(w.form, e.target, e.index);
+        QWidget *target = w.control(e.target, e.index);
         const QPoint at = target->mapTo(&w.form, target->rect().center());
         std::tie(reached.target, reached.index) = hitAt(w.form, at);
         QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {}, at);
@@ -504,7 +496,7 @@ Event deliver(TestWindow &w, const Event &e)
     case Event::ForeignDrop:
     case Event::DropElsewhere: {
         QWidget *target =
-            e.kind == Event::ForeignDrop ? w.form.Text1(e.index2) : controlOf(w.form, e.target, -1);
+            e.kind == Event::ForeignDrop ? w.form.Text1(e.index2) : w.control(e.target);
         QMimeData mime;
         mime.setData(e.kind == Event::ForeignDrop ? e.target : QString(ui::LetterTile::mimeType),
                      "E");
