@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vornak developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The two set-up commands: `make run` and `make test`.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-asan

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least a window of the game's size needs: one button, and one hidden
 // text box so that Qt sets up text input as it does for the game.
 #include <QApplication>

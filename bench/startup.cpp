@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts two programs in turn, many times, on an X display with no window
 // manager, and measures for each run: the time from launch until its window
 // is mapped, its resident memory once the window shows, and the CPU time it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for another program on the desktop. "source text|file" shows a
 // square to drag plain text or a file URL from, and prints how the drag ended;
 // "target" shows a text box that takes drops and prints what it got.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random play: seeded sequences of everything a player can do, each event
 // followed by a comparison of the whole window with a model of the rules
 // that is written here, apart from the code under test.
