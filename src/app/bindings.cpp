@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "bindings.h"
+#include "app/bindings.h"
 
-#include "frmvornak.h"
+#include "app/program.h"
 
 namespace app
 {
@@ -13,7 +13,7 @@ namespace
 
 using ui::Event;
 using ui::EventArgs;
-using W = FrmVornak;
+using W = Program;
 
 constexpr Binding bindings[] = {
     {"frmVornak", Event::Load, [](W &w, const EventArgs &) { w.Form_Load(); }},

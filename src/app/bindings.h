@@ -3,20 +3,20 @@
 
 #pragma once
 
-#include "../ui/event.h"
+#include "ui/event.h"
 
 #include <span>
 
 namespace app
 {
 
-class FrmVornak;
+class Program;
 
 // Which procedure an event of a control runs.
 struct Binding {
     const char *control;
     ui::Event event;
-    void (*procedure)(FrmVornak &window, const ui::EventArgs &args);
+    void (*procedure)(Program &program, const ui::EventArgs &args);
 };
 
 std::span<const Binding> eventBindings();

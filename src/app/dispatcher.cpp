@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "dispatcher.h"
+#include "app/dispatcher.h"
 
-#include "../runtime/dialogs.h"
-#include "../runtime/programend.h"
-#include "../runtime/runtimeerror.h"
+#include "runtime/dialogs.h"
+#include "runtime/programend.h"
+#include "runtime/runtimeerror.h"
 
 #include <QDebug>
 #include <exception>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "../runtime/defaultrandom.h"
-#include "../runtime/widgetdialogs.h"
-#include "dispatcher.h"
-#include "frmvornak.h"
+#include "app/dispatcher.h"
+#include "app/program.h"
+#include "runtime/defaultrandom.h"
+#include "runtime/widgetdialogs.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -56,25 +56,25 @@ int main(int argc, char **argv)
     app::Dispatcher *dispatcherRef = nullptr;
     runtime::WidgetDialogs dialogs([&] { return dispatcherRef && dispatcherRef->hasEnded(); });
     runtime::DefaultRandom random;
-    app::FrmVornak *windowRef = nullptr;
+    app::Program *programRef = nullptr;
     app::Dispatcher dispatcher(dialogs, [&](int status) {
-        if (windowRef)
-            windowRef->form.hide();
+        if (programRef)
+            programRef->window.hide();
         QCoreApplication::exit(status);
     });
     dispatcherRef = &dispatcher;
 
-    app::FrmVornak window(dialogs, random, dispatcher);
-    windowRef = &window;
-    dialogs.setParent(&window.form);
+    app::Program program(dialogs, random, dispatcher);
+    programRef = &program;
+    dialogs.setParent(&program.window);
 
-    window.load();
+    program.load();
     if (dispatcher.hasEnded())
         return dispatcher.exitStatus();
-    window.form.show();
+    program.window.show();
     // The SVG icon engine takes a while to load: the window maps first.
-    QTimer::singleShot(0, &window.form, [&window] {
-        window.form.setWindowIcon(QIcon(QStringLiteral(":/" VORNAK_APP_ID ".svg")));
+    QTimer::singleShot(0, &program.window, [&program] {
+        program.window.setWindowIcon(QIcon(QStringLiteral(":/" VORNAK_APP_ID ".svg")));
     });
     const int status = QApplication::exec();
     return dispatcher.hasEnded() ? dispatcher.exitStatus() : status;

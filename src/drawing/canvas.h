@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "shape.h"
+#include "drawing/shape.h"
 
 namespace drawing
 {

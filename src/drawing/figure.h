@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "canvas.h"
+#include "drawing/canvas.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "round.h"
+#include "game/round.h"
 
-#include "../drawing/figure.h"
-#include "../runtime/dialogs.h"
-#include "../runtime/int16.h"
-#include "../runtime/runtimeerror.h"
-#include "../runtime/text.h"
-#include "../ui/form.h"
-#include "../ui/letterslot.h"
-#include "../ui/lettertile.h"
-#include "../ui/optionbutton.h"
-#include "../ui/picturebox.h"
-#include "../ui/timer.h"
+#include "drawing/figure.h"
+#include "runtime/dialogs.h"
+#include "runtime/int16.h"
+#include "runtime/runtimeerror.h"
+#include "runtime/text.h"
+#include "ui/letterslot.h"
+#include "ui/lettertile.h"
+#include "ui/optionbutton.h"
+#include "ui/picturebox.h"
+#include "ui/timer.h"
+#include "ui/window.h"
 
 #include <QColor>
 #include <QLabel>
@@ -54,9 +54,10 @@ void setFontSize(QWidget *widget, qreal points)
 
 } // namespace
 
-Round::Round(ui::Form &form, runtime::Dialogs &dialogs, runtime::RandomSource &random,
+Round::Round(ui::Window &window, runtime::Dialogs &dialogs, runtime::RandomSource &random,
              std::function<void()> exitProcedure)
-    : m_form(form), m_dialogs(dialogs), m_random(random), m_exitProcedure(std::move(exitProcedure))
+    : m_window(window), m_dialogs(dialogs), m_random(random),
+      m_exitProcedure(std::move(exitProcedure))
 {
 }
 
@@ -82,35 +83,35 @@ void Round::MyChoice(std::int16_t letterIndex)
             const qsizetype p = text::search(start, state.UpperWord, guess);
             if (p == 0)
                 break;
-            m_form.Text1(int(p - 1))->setText(guess);
+            m_window.Text1(int(p - 1))->setText(guess);
             state.Hits = add16(state.Hits, 1);
             start = p + 1;
         }
         if (state.Hits == state.WordLength)
             Winner();
-        m_form.cmdLetter(letterIndex)->setEnabled(false);
-        m_form.lblLetter(letterIndex)->setEnabled(false);
+        m_window.cmdLetter(letterIndex)->setEnabled(false);
+        m_window.lblLetter(letterIndex)->setEnabled(false);
         return;
     }
-    m_form.cmdLetter(letterIndex)->setEnabled(false);
-    m_form.lblLetter(letterIndex)->setEnabled(false);
+    m_window.cmdLetter(letterIndex)->setEnabled(false);
+    m_window.lblLetter(letterIndex)->setEnabled(false);
     state.Misses = add16(state.Misses, 1);
     picVornak_Click();
 }
 
 void Round::Winner()
 {
-    m_form.lblDisplay->setText(winText);
-    setFontSize(m_form.lblDisplay, outcomeFontPoints);
+    m_window.lblDisplay->setText(winText);
+    setFontSize(m_window.lblDisplay, outcomeFontPoints);
     for (std::int16_t i = 0; i < letterCount; ++i)
-        m_form.cmdLetter(i)->setEnabled(false);
+        m_window.cmdLetter(i)->setEnabled(false);
     for (std::int16_t i = 0; i < letterCount; ++i)
-        m_form.lblLetter(i)->setEnabled(false);
+        m_window.lblLetter(i)->setEnabled(false);
     for (std::int16_t i = 0; i < slotCount; ++i) {
-        m_form.Text1(i)->setBackColour(winColour);
-        m_form.Text1(i)->setEnabled(false);
+        m_window.Text1(i)->setBackColour(winColour);
+        m_window.Text1(i)->setEnabled(false);
     }
-    m_form.Timer1->setEnabled(true);
+    m_window.Timer1->setEnabled(true);
 }
 
 void Round::picVornak_Click()
@@ -118,67 +119,67 @@ void Round::picVornak_Click()
     const std::int16_t misses = state.Misses;
     if (misses < 1 || misses > losingMisses)
         return;
-    drawing::DrawFigureStage(*m_form.picVornak, misses);
+    drawing::DrawFigureStage(*m_window.picVornak, misses);
     if (misses == losingMisses) {
-        m_form.lblDisplay->setText(lossText);
-        setFontSize(m_form.lblDisplay, outcomeFontPoints);
-        m_form.Timer1->setEnabled(true);
+        m_window.lblDisplay->setText(lossText);
+        setFontSize(m_window.lblDisplay, outcomeFontPoints);
+        m_window.Timer1->setEnabled(true);
     }
 }
 
 void Round::Timer1_Timer()
 {
     cmdReset_Click();
-    m_form.Timer1->setEnabled(false);
+    m_window.Timer1->setEnabled(false);
 }
 
 void Round::cmdReset_Click()
 {
     state.Word.clear();
     state.UpperWord.clear();
-    drawing::ClearDrawing(*m_form.picVornak);
+    drawing::ClearDrawing(*m_window.picVornak);
     state.Misses = 0;
     state.Hits = 0;
     for (std::int16_t i = 0; i < letterCount; ++i) {
-        m_form.cmdLetter(i)->setVisible(false);
-        m_form.cmdLetter(i)->setEnabled(true);
+        m_window.cmdLetter(i)->setVisible(false);
+        m_window.cmdLetter(i)->setEnabled(true);
     }
     for (std::int16_t i = 0; i < letterCount; ++i) {
-        m_form.lblLetter(i)->setVisible(false);
-        m_form.lblLetter(i)->setEnabled(true);
+        m_window.lblLetter(i)->setVisible(false);
+        m_window.lblLetter(i)->setEnabled(true);
     }
     for (std::int16_t i = 0; i < slotCount; ++i) {
-        ui::LetterSlot *slot = m_form.Text1(i);
+        ui::LetterSlot *slot = m_window.Text1(i);
         slot->setVisible(false);
         slot->clear();
         slot->resetBackColour();
         slot->setEnabled(true);
     }
-    m_form.lblDisplay->clear();
-    m_form.optMake->setValue(false);
-    m_form.optMake->setEnabled(true);
-    m_form.optRandom->setEnabled(true);
-    m_form.optRandom->setValue(false);
-    m_form.Timer1->setEnabled(false);
+    m_window.lblDisplay->clear();
+    m_window.optMake->setValue(false);
+    m_window.optMake->setEnabled(true);
+    m_window.optRandom->setEnabled(true);
+    m_window.optRandom->setValue(false);
+    m_window.Timer1->setEnabled(false);
 }
 
 void Round::optMake_Click()
 {
-    m_form.optRandom->setEnabled(false);
-    m_form.lblStart->setVisible(false);
+    m_window.optRandom->setEnabled(false);
+    m_window.lblStart->setVisible(false);
     cmdPlay_Click();
 }
 
 void Round::optRandom_Click()
 {
-    m_form.optMake->setEnabled(false);
-    m_form.lblStart->setVisible(false);
+    m_window.optMake->setEnabled(false);
+    m_window.lblStart->setVisible(false);
     cmdPlay_Click();
 }
 
 void Round::cmdPlay_Click()
 {
-    if (m_form.optRandom->isChecked()) {
+    if (m_window.optRandom->isChecked()) {
         state.Word = wordList.pick(m_random);
     } else {
         state.Word = m_dialogs.inputBox(wordPrompt, QString());
@@ -192,17 +193,17 @@ void Round::cmdPlay_Click()
         state.WordLength = std::int16_t(length);
         state.UpperWord = text::upper(state.Word);
         for (std::int16_t i = std::int16_t(state.WordLength - 1); i >= 0; --i) {
-            m_form.Text1(i)->setVisible(true);
-            setFontSize(m_form.Text1(i), slotFontPoints);
+            m_window.Text1(i)->setVisible(true);
+            setFontSize(m_window.Text1(i), slotFontPoints);
         }
         const bool tiles = state.DragAnswer == runtime::Dialogs::Yes;
         for (std::int16_t i = letterCount - 1; i >= 0; --i) {
             if (tiles)
-                m_form.lblLetter(i)->setVisible(true);
+                m_window.lblLetter(i)->setVisible(true);
             else
-                m_form.cmdLetter(i)->setVisible(true);
+                m_window.cmdLetter(i)->setVisible(true);
         }
-        drawing::DrawGallows(*m_form.picVornak);
+        drawing::DrawGallows(*m_window.picVornak);
         return;
     }
 

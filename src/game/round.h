@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "../words/wordlist.h"
-#include "roundstate.h"
+#include "game/roundstate.h"
+#include "words/wordlist.h"
 
 #include <functional>
 
@@ -18,7 +18,7 @@ class RandomSource;
 
 namespace ui
 {
-class Form;
+class Window;
 }
 
 namespace game
@@ -29,7 +29,7 @@ namespace game
 class Round
 {
 public:
-    Round(ui::Form &form, runtime::Dialogs &dialogs, runtime::RandomSource &random,
+    Round(ui::Window &window, runtime::Dialogs &dialogs, runtime::RandomSource &random,
           std::function<void()> exitProcedure);
 
     RoundState state;
@@ -48,7 +48,7 @@ public:
     void Winner();
 
 private:
-    ui::Form &m_form;
+    ui::Window &m_window;
     runtime::Dialogs &m_dialogs;
     runtime::RandomSource &m_random;
     std::function<void()> m_exitProcedure;

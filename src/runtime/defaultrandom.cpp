@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "defaultrandom.h"
+#include "runtime/defaultrandom.h"
 
 namespace runtime
 {

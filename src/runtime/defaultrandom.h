@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "randomsource.h"
+#include "runtime/randomsource.h"
 
 #include <cstdint>
 #include <random>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "inputbox.h"
+#include "runtime/inputbox.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

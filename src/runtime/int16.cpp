@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "int16.h"
+#include "runtime/int16.h"
 
-#include "runtimeerror.h"
+#include "runtime/runtimeerror.h"
 
 #include <cmath>
 #include <limits>

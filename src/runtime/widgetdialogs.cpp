@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgetdialogs.h"
+#include "runtime/widgetdialogs.h"
 
-#include "inputbox.h"
-#include "programend.h"
-#include "runtimeerror.h"
+#include "runtime/inputbox.h"
+#include "runtime/programend.h"
+#include "runtime/runtimeerror.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "dialogs.h"
+#include "runtime/dialogs.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "../runtime/runtimeerror.h"
+#include "runtime/runtimeerror.h"
 
 #include <QPointer>
 #include <vector>

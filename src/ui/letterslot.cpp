@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "letterslot.h"
+#include "ui/letterslot.h"
 
-#include "lettertile.h"
+#include "ui/lettertile.h"
 
 #include <QDropEvent>
 #include <QMimeData>

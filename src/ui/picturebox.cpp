@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "picturebox.h"
+#include "ui/picturebox.h"
 
-#include "../drawing/figure.h"
-#include "twips.h"
+#include "drawing/figure.h"
+#include "ui/twips.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

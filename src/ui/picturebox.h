@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "../drawing/canvas.h"
+#include "drawing/canvas.h"
 
 #include <QFrame>
 #include <vector>

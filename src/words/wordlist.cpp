@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "wordlist.h"
+#include "words/wordlist.h"
 
-#include "../runtime/int16.h"
-#include "../runtime/randomsource.h"
-#include "../runtime/runtimeerror.h"
+#include "runtime/int16.h"
+#include "runtime/randomsource.h"
+#include "runtime/runtimeerror.h"
 
 #include <algorithm>
 

@@ -22,25 +22,26 @@ inline void startTypedRound(TestWindow &w, const QString &word, int dragAnswer =
 {
     w.dialogs.inputAnswers.push_back(word);
     w.dialogs.messageAnswers.push_back(dragAnswer);
-    QTest::mouseClick(w.form.optMake, Qt::LeftButton);
+    QTest::mouseClick(w.window.optMake, Qt::LeftButton);
 }
 
 inline void startRandomRound(TestWindow &w, float r, int dragAnswer = No)
 {
     w.random.values.push_back(r);
     w.dialogs.messageAnswers.push_back(dragAnswer);
-    QTest::mouseClick(w.form.optRandom, Qt::LeftButton);
+    QTest::mouseClick(w.window.optRandom, Qt::LeftButton);
 }
 
 inline void guess(TestWindow &w, QChar letter)
 {
-    QTest::mouseClick(w.form.cmdLetter(letter.unicode() - u'A'), Qt::LeftButton);
+    QTest::mouseClick(w.window.cmdLetter(letter.unicode() - u'A'), Qt::LeftButton);
 }
 
 // A tile of this window dropped on a slot, as the slot reports it.
 inline void dropTile(TestWindow &w, QChar letter, int slot)
 {
-    emit w.form.Text1(slot)->tileDropped(w.form.lblLetter(letter.unicode() - u'A'), QPointF(4, 4));
+    emit w.window.Text1(slot)->tileDropped(w.window.lblLetter(letter.unicode() - u'A'),
+                                           QPointF(4, 4));
 }
 
 // The shown slots' texts, "." for an empty one.
@@ -48,9 +49,9 @@ inline QString slotTexts(const TestWindow &w)
 {
     QString out;
     for (int i = 0; i < 10; ++i)
-        if (w.form.Text1(i)->isVisible())
-            out +=
-                w.form.Text1(i)->text().isEmpty() ? QStringLiteral(".") : w.form.Text1(i)->text();
+        if (w.window.Text1(i)->isVisible())
+            out += w.window.Text1(i)->text().isEmpty() ? QStringLiteral(".")
+                                                       : w.window.Text1(i)->text();
     return out;
 }
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "app/dispatcher.h"
-#include "app/frmvornak.h"
+#include "app/program.h"
 #include "fakedialogs.h"
 #include "scriptedrandom.h"
-#include "ui/form.h"
+#include "ui/window.h"
 
 #include <QTest>
 #include <optional>
@@ -19,14 +19,14 @@ struct TestWindow {
     ScriptedRandom random;
     std::optional<int> exitStatus;
     app::Dispatcher dispatcher{dialogs, [this](int status) { exitStatus = status; }};
-    app::FrmVornak window{dialogs, random, dispatcher};
-    ui::Form &form = window.form;
-    game::Round &round = window.round;
+    app::Program program{dialogs, random, dispatcher};
+    ui::Window &window = program.window;
+    game::Round &round = program.round;
 
     // A control by its layout name; for an array, the member at index.
     QWidget *control(const QString &name, int index = -1) const
     {
-        for (QWidget *widget : form.findChildren<QWidget *>(name))
+        for (QWidget *widget : window.findChildren<QWidget *>(name))
             if (index < 0 || widget->property("index").toInt() == index)
                 return widget;
         return nullptr;
@@ -34,10 +34,10 @@ struct TestWindow {
 
     TestWindow()
     {
-        window.load();
-        form.show();
-        form.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form))
+        program.load();
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
             qWarning("test window did not become active");
     }
 };

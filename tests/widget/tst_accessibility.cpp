@@ -73,22 +73,24 @@ void TestAccessibility::statesFollowTheRound()
 {
     TestWindow w;
     startTypedRound(w, QStringLiteral("Prolt"));
-    QVERIFY(!accessible(w.form.Text1(2))->state().invisible);
-    QVERIFY(accessible(w.form.Text1(5))->state().invisible);
+    QVERIFY(!accessible(w.window.Text1(2))->state().invisible);
+    QVERIFY(accessible(w.window.Text1(5))->state().invisible);
     guess(w, u'O');
-    QCOMPARE(accessible(w.form.Text1(2))->text(QAccessible::Value), QStringLiteral("O"));
-    QVERIFY(accessible(w.form.cmdLetter(14))->state().disabled);
-    QVERIFY(!accessible(w.form.cmdLetter(0))->state().disabled);
+    QCOMPARE(accessible(w.window.Text1(2))->text(QAccessible::Value), QStringLiteral("O"));
+    QVERIFY(accessible(w.window.cmdLetter(14))->state().disabled);
+    QVERIFY(!accessible(w.window.cmdLetter(0))->state().disabled);
     for (QChar c : QStringLiteral("PRLT"))
         guess(w, c);
-    QCOMPARE(accessible(w.form.lblDisplay)->text(QAccessible::Name), QStringLiteral("You Win"));
-    QCOMPARE(w.form.lblDisplay->text(), QStringLiteral("You Win"));
+    QCOMPARE(accessible(w.window.lblDisplay)->text(QAccessible::Name), QStringLiteral("You Win"));
+    QCOMPARE(w.window.lblDisplay->text(), QStringLiteral("You Win"));
 }
 
 void TestAccessibility::drawingIsDescribed()
 {
     TestWindow w;
-    auto description = [&] { return accessible(w.form.picVornak)->text(QAccessible::Description); };
+    auto description = [&] {
+        return accessible(w.window.picVornak)->text(QAccessible::Description);
+    };
     QCOMPARE(description(), QStringLiteral("Empty"));
     startTypedRound(w, QStringLiteral("Prolt"));
     QCOMPARE(description(), QStringLiteral("The gallows, nothing hanging from it"));
@@ -96,7 +98,7 @@ void TestAccessibility::drawingIsDescribed()
         guess(w, c);
     QCOMPARE(description(),
              QStringLiteral("The gallows, with head, body, left leg hanging from it"));
-    QTest::mouseClick(w.form.cmdReset, Qt::LeftButton);
+    QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
     QCOMPARE(description(), QStringLiteral("Empty"));
 }
 

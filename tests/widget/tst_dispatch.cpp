@@ -62,13 +62,13 @@ private slots:
 void TestDispatch::exitButtonEndsAtOnce()
 {
     TestWindow w;
-    w.form.Timer1->setEnabled(true);
-    QTest::mouseClick(w.form.cmdExit, Qt::LeftButton);
+    w.window.Timer1->setEnabled(true);
+    QTest::mouseClick(w.window.cmdExit, Qt::LeftButton);
     QCOMPARE(w.exitStatus, 0);
-    QVERIFY(!w.form.isVisible());
+    QVERIFY(!w.window.isVisible());
     // No further event runs a procedure.
-    emit w.form.Timer1->timer();
-    QTest::mouseClick(w.form.picVornak, Qt::LeftButton);
+    emit w.window.Timer1->timer();
+    QTest::mouseClick(w.window.picVornak, Qt::LeftButton);
     QVERIFY(w.dialogs.shown.empty());
     QVERIFY(w.dialogs.reports.empty());
 }
@@ -78,7 +78,7 @@ void TestDispatch::exitEndsTheCallerToo()
     TestWindow w;
     bool resumed = false;
     w.dispatcher.run([&] {
-        w.window.cmdExit_Click();
+        w.program.cmdExit_Click();
         resumed = true;
     });
     QVERIFY(!resumed);
@@ -89,8 +89,8 @@ void TestDispatch::closeBoxRunsNoProcedure()
 {
     TestWindow w;
     QVERIFY(QGuiApplication::quitOnLastWindowClosed());
-    QVERIFY(w.form.close());
-    QVERIFY(!w.form.isVisible());
+    QVERIFY(w.window.close());
+    QVERIFY(!w.window.isVisible());
     QVERIFY(!w.exitStatus);
     QVERIFY(w.dialogs.shown.empty());
     QCOMPARE(w.round.state, game::RoundState{});
@@ -113,14 +113,14 @@ void TestDispatch::runtimeErrorIsReportedAndEnds()
     bool resumed = false;
     if (number == 9) {
         w.dispatcher.run([&] {
-            w.form.cmdLetter(26);
+            w.window.cmdLetter(26);
             resumed = true;
         });
     } else if (number == 6) {
         // A real click: a wrong letter past the top of the miss counter.
         w.round.state.Misses = 32767;
-        w.form.cmdLetter(0)->show();
-        QTest::mouseClick(w.form.cmdLetter(0), Qt::LeftButton);
+        w.window.cmdLetter(0)->show();
+        QTest::mouseClick(w.window.cmdLetter(0), Qt::LeftButton);
     } else {
         w.dispatcher.run([] { throw std::runtime_error("broken"); });
     }
@@ -129,7 +129,7 @@ void TestDispatch::runtimeErrorIsReportedAndEnds()
     QCOMPARE(w.dialogs.reports.front().first, number);
     QVERIFY(!w.dialogs.reports.front().second.isEmpty());
     QCOMPARE(w.exitStatus, app::Dispatcher::errorStatus);
-    QTest::mouseClick(w.form.cmdReset, Qt::LeftButton);
+    QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
     QCOMPARE(w.dialogs.reports.size(), std::size_t(1));
 }
 

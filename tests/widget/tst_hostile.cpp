@@ -77,7 +77,7 @@ void TestHostile::typedWord()
     const bool accepted = !chars.isEmpty() && chars.size() <= 10;
     w.dialogs.inputAnswers = {text, QStringLiteral("again")};
     w.dialogs.messageAnswers = {No, Yes};
-    QTest::mouseClick(w.form.optMake, Qt::LeftButton);
+    QTest::mouseClick(w.window.optMake, Qt::LeftButton);
     QVERIFY(w.dialogs.reports.empty());
     QVERIFY(!w.exitStatus);
     QCOMPARE(w.round.wordList.count(), std::int16_t(9));
@@ -85,12 +85,12 @@ void TestHostile::typedWord()
     if (!accepted) {
         QCOMPARE(w.dialogs.shown.size(), std::size_t(4)); // prompt, drag, play again, prompt
         QCOMPARE(w.round.state.Word, QStringLiteral("again"));
-        QVERIFY(!w.form.Text1(0)->isVisible());
+        QVERIFY(!w.window.Text1(0)->isVisible());
         return;
     }
     QCOMPARE(int(w.round.state.WordLength), chars.size());
     for (int i = 0; i < 10; ++i)
-        QCOMPARE(w.form.Text1(i)->isVisible(), i < chars.size());
+        QCOMPARE(w.window.Text1(i)->isVisible(), i < chars.size());
 
     // Guess A to Z in order, as a small model of its own predicts.
     QString expected;
@@ -113,9 +113,9 @@ void TestHostile::typedWord()
     QCOMPARE(slotTexts(w), expected);
     QCOMPARE(int(w.round.state.Hits), hits);
     QCOMPARE(int(w.round.state.Misses), misses);
-    QCOMPARE(w.form.lblDisplay->text(), won           ? QStringLiteral("You Win")
-                                        : misses >= 6 ? QStringLiteral("You Lose")
-                                                      : QString());
+    QCOMPARE(w.window.lblDisplay->text(), won           ? QStringLiteral("You Win")
+                                          : misses >= 6 ? QStringLiteral("You Lose")
+                                                        : QString());
     QVERIFY(w.dialogs.reports.empty());
     QVERIFY(!w.exitStatus);
 }
@@ -123,7 +123,7 @@ void TestHostile::typedWord()
 void TestHostile::everythingShownIsPlainText()
 {
     TestWindow w;
-    for (QLabel *label : w.form.findChildren<QLabel *>())
+    for (QLabel *label : w.window.findChildren<QLabel *>())
         QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
     runtime::InputBox box(QStringLiteral("<b>prompt</b>"), QString());
     for (QLabel *label : box.findChildren<QLabel *>())

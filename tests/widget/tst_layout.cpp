@@ -80,7 +80,7 @@ void TestLayout::geometry()
     QVERIFY(widget);
     QCOMPARE(widget->objectName(), name);
 
-    const qreal dpi = w.form.twips().dpi();
+    const qreal dpi = w.window.twips().dpi();
     const QRect expected = ui::twipsRect(row, std::max(index, 0));
     const QRect actual = toTwips(widget->geometry(), dpi);
     QVERIFY2(near(actual, expected, dpi), qPrintable(QStringLiteral("%1,%2 %3x%4 twips")
@@ -90,7 +90,7 @@ void TestLayout::geometry()
                                                          .arg(actual.height())));
 
     QWidget *container = row.container ? w.control(QString::fromLatin1(row.container))
-                                       : static_cast<QWidget *>(&w.form);
+                                       : static_cast<QWidget *>(&w.window);
     QCOMPARE(widget->parentWidget(), container);
     if (row.font.family) {
         QCOMPARE(widget->font().family(), QString::fromLatin1(row.font.family));
@@ -117,71 +117,71 @@ void TestLayout::geometry()
 void TestLayout::arrayFormulas()
 {
     TestWindow w;
-    const qreal dpi = w.form.twips().dpi();
+    const qreal dpi = w.window.twips().dpi();
     auto at = [&](QWidget *widget) { return toTwips(widget->geometry(), dpi).topLeft(); };
-    QCOMPARE(at(w.form.Text1(0)), QPoint(1080, 4200));
-    QCOMPARE(at(w.form.Text1(9)), QPoint(5400, 4200));
-    QCOMPARE(at(w.form.cmdLetter(0)), QPoint(480, 4800));
-    QCOMPARE(at(w.form.cmdLetter(12)), QPoint(6240, 4800));
-    QCOMPARE(at(w.form.cmdLetter(13)), QPoint(360, 5280));
-    QCOMPARE(at(w.form.cmdLetter(25)), QPoint(6120, 5280));
+    QCOMPARE(at(w.window.Text1(0)), QPoint(1080, 4200));
+    QCOMPARE(at(w.window.Text1(9)), QPoint(5400, 4200));
+    QCOMPARE(at(w.window.cmdLetter(0)), QPoint(480, 4800));
+    QCOMPARE(at(w.window.cmdLetter(12)), QPoint(6240, 4800));
+    QCOMPARE(at(w.window.cmdLetter(13)), QPoint(360, 5280));
+    QCOMPARE(at(w.window.cmdLetter(25)), QPoint(6120, 5280));
     for (int i = 0; i < 26; ++i)
-        QCOMPARE(w.form.lblLetter(i)->geometry(), w.form.cmdLetter(i)->geometry());
+        QCOMPARE(w.window.lblLetter(i)->geometry(), w.window.cmdLetter(i)->geometry());
 }
 
 void TestLayout::window()
 {
     TestWindow w;
-    QCOMPARE(w.form.objectName(), QStringLiteral("frmVornak"));
-    QCOMPARE(w.form.windowTitle(), QStringLiteral("Vornak"));
-    QCOMPARE(toTwips(w.form.rect(), w.form.twips().dpi()).size(), QSize(7230, 6840));
-    QCOMPARE(w.form.minimumSize(), w.form.maximumSize());
+    QCOMPARE(w.window.objectName(), QStringLiteral("frmVornak"));
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("Vornak"));
+    QCOMPARE(toTwips(w.window.rect(), w.window.twips().dpi()).size(), QSize(7230, 6840));
+    QCOMPARE(w.window.minimumSize(), w.window.maximumSize());
     // The same layout whatever the scale factor this run is given.
-    QCOMPARE(w.form.devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
-    QCOMPARE(w.form.Timer1->objectName(), QStringLiteral("Timer1"));
-    QCOMPARE(w.form.Timer1->interval(), 6000);
+    QCOMPARE(w.window.devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
+    QCOMPARE(w.window.Timer1->objectName(), QStringLiteral("Timer1"));
+    QCOMPARE(w.window.Timer1->interval(), 6000);
 
     // Further properties of the arrays.
     for (int i = 0; i < 10; ++i) {
-        QCOMPARE(w.form.Text1(i)->maxLength(), 1);
-        QCOMPARE(w.form.Text1(i)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        QCOMPARE(w.window.Text1(i)->maxLength(), 1);
+        QCOMPARE(w.window.Text1(i)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     }
     for (int i = 0; i < 26; ++i) {
-        QCOMPARE(w.form.lblLetter(i)->alignment(), Qt::AlignCenter);
-        QCOMPARE(w.form.lblLetter(i)->frameShape(), QFrame::Box);
+        QCOMPARE(w.window.lblLetter(i)->alignment(), Qt::AlignCenter);
+        QCOMPARE(w.window.lblLetter(i)->frameShape(), QFrame::Box);
     }
-    QCOMPARE(w.form.picVornak->frameShadow(), QFrame::Sunken);
-    QCOMPARE(w.form.picVornak->contentsRect().topLeft(), QPoint(2, 2));
+    QCOMPARE(w.window.picVornak->frameShadow(), QFrame::Sunken);
+    QCOMPARE(w.window.picVornak->contentsRect().topLeft(), QPoint(2, 2));
 }
 
 void TestLayout::startState()
 {
     TestWindow w;
-    const std::vector<QWidget *> shown = {w.form.Frame1,    w.form.optRandom,  w.form.optMake,
-                                          w.form.picVornak, w.form.lblDisplay, w.form.lblStart,
-                                          w.form.cmdExit,   w.form.cmdReset};
+    const std::vector<QWidget *> shown = {
+        w.window.Frame1,     w.window.optRandom, w.window.optMake, w.window.picVornak,
+        w.window.lblDisplay, w.window.lblStart,  w.window.cmdExit, w.window.cmdReset};
     for (QWidget *widget : shown)
         QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
     for (QWidget *widget :
-         {static_cast<QWidget *>(w.form.cmdPlay), static_cast<QWidget *>(w.form.lblSelect),
-          static_cast<QWidget *>(w.form.lstWord)})
+         {static_cast<QWidget *>(w.window.cmdPlay), static_cast<QWidget *>(w.window.lblSelect),
+          static_cast<QWidget *>(w.window.lstWord)})
         QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
     for (int i = 0; i < 26; ++i) {
         const QString letter(QChar(u'A' + i));
-        QCOMPARE(w.form.cmdLetter(i)->text(), letter);
-        QCOMPARE(w.form.lblLetter(i)->text(), letter);
-        QVERIFY(!w.form.cmdLetter(i)->isVisible());
-        QVERIFY(!w.form.lblLetter(i)->isVisible());
+        QCOMPARE(w.window.cmdLetter(i)->text(), letter);
+        QCOMPARE(w.window.lblLetter(i)->text(), letter);
+        QVERIFY(!w.window.cmdLetter(i)->isVisible());
+        QVERIFY(!w.window.lblLetter(i)->isVisible());
     }
     for (int i = 0; i < 10; ++i)
-        QVERIFY(!w.form.Text1(i)->isVisible());
-    QVERIFY(!w.form.optRandom->isChecked());
-    QVERIFY(!w.form.optMake->isChecked());
-    QVERIFY(w.form.lblDisplay->text().isEmpty());
-    QVERIFY(w.form.picVornak->shapes().empty());
-    QVERIFY(!w.form.Timer1->isEnabled());
+        QVERIFY(!w.window.Text1(i)->isVisible());
+    QVERIFY(!w.window.optRandom->isChecked());
+    QVERIFY(!w.window.optMake->isChecked());
+    QVERIFY(w.window.lblDisplay->text().isEmpty());
+    QVERIFY(w.window.picVornak->shapes().empty());
+    QVERIFY(!w.window.Timer1->isEnabled());
     QCOMPARE(w.round.state, game::RoundState{});
-    QCOMPARE(w.form.lstWord->model()->rowCount(), 8);
+    QCOMPARE(w.window.lstWord->model()->rowCount(), 8);
     QVERIFY(w.dialogs.shown.empty());
 }
 
@@ -192,15 +192,15 @@ void TestLayout::captionsShowWhole()
     TestWindow w;
     const int flags = Qt::TextWordWrap | Qt::TextShowMnemonic;
 
-    const QRect prompt = w.form.lblStart->contentsRect();
-    const QRect needed =
-        QFontMetrics(w.form.lblStart->font()).boundingRect(prompt, flags, w.form.lblStart->text());
+    const QRect prompt = w.window.lblStart->contentsRect();
+    const QRect needed = QFontMetrics(w.window.lblStart->font())
+                             .boundingRect(prompt, flags, w.window.lblStart->text());
     QVERIFY2(
         needed.height() <= prompt.height() && needed.width() <= prompt.width(),
         qPrintable(
             QStringLiteral("start prompt needs %1 x %2").arg(needed.width()).arg(needed.height())));
 
-    for (ui::OptionButton *option : {w.form.optRandom, w.form.optMake}) {
+    for (ui::OptionButton *option : {w.window.optRandom, w.window.optMake}) {
         QStyleOptionButton style;
         style.initFrom(option);
         const QRect box =
@@ -212,9 +212,9 @@ void TestLayout::captionsShowWhole()
         QVERIFY(text.height() > option->fontMetrics().height());
     }
 
-    std::vector<QPushButton *> buttons = {w.form.cmdExit, w.form.cmdReset, w.form.cmdPlay};
+    std::vector<QPushButton *> buttons = {w.window.cmdExit, w.window.cmdReset, w.window.cmdPlay};
     for (int i = 0; i < 26; ++i)
-        buttons.push_back(w.form.cmdLetter(i));
+        buttons.push_back(w.window.cmdLetter(i));
     for (QPushButton *button : buttons) {
         const QFontMetrics metrics(button->font());
         const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin);
@@ -223,13 +223,13 @@ void TestLayout::captionsShowWhole()
         QVERIFY2(metrics.height() <= button->height(), qPrintable(button->text()));
     }
     for (int i = 0; i < 26; ++i) {
-        QLabel *tile = w.form.lblLetter(i);
+        QLabel *tile = w.window.lblLetter(i);
         const QFontMetrics metrics(tile->font());
         QVERIFY(metrics.horizontalAdvance(tile->text()) <= tile->contentsRect().width());
         QVERIFY(metrics.height() <= tile->contentsRect().height());
     }
-    QVERIFY(w.form.Frame1->fontMetrics().horizontalAdvance(w.form.Frame1->title()) <
-            w.form.Frame1->width());
+    QVERIFY(w.window.Frame1->fontMetrics().horizontalAdvance(w.window.Frame1->title()) <
+            w.window.Frame1->width());
 }
 
 // Tab walks the focusable controls by tab index, skipping hidden ones, and
@@ -237,7 +237,7 @@ void TestLayout::captionsShowWhole()
 void TestLayout::tabOrderAndFocus()
 {
     TestWindow w;
-    QCOMPARE(QApplication::focusWidget(), w.form.cmdExit);
+    QCOMPARE(QApplication::focusWidget(), w.window.cmdExit);
     QStringList order;
     for (int i = 0; i < 6; ++i) {
         order << QApplication::focusWidget()->objectName();
@@ -253,17 +253,17 @@ void TestLayout::accessKeys()
 {
     TestWindow w;
     // Play is hidden: its key does nothing.
-    QTest::keyClick(&w.form, Qt::Key_L, Qt::AltModifier);
+    QTest::keyClick(&w.window, Qt::Key_L, Qt::AltModifier);
     QTest::qWait(250);
     QVERIFY(w.dialogs.shown.empty());
     w.round.state.Hits = 3;
-    QTest::keyClick(&w.form, Qt::Key_R, Qt::AltModifier);
+    QTest::keyClick(&w.window, Qt::Key_R, Qt::AltModifier);
     QTRY_COMPARE(w.round.state.Hits, std::int16_t(0));
-    QVERIFY(w.form.lblStart->isVisible());
+    QVERIFY(w.window.lblStart->isVisible());
     QVERIFY(!w.exitStatus);
-    QTest::keyClick(&w.form, Qt::Key_E, Qt::AltModifier);
+    QTest::keyClick(&w.window, Qt::Key_E, Qt::AltModifier);
     QTRY_COMPARE(w.exitStatus, 0);
-    QVERIFY(!w.form.isVisible());
+    QVERIFY(!w.window.isVisible());
 }
 
 QTEST_MAIN(TestLayout)

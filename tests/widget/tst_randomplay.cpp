@@ -462,13 +462,13 @@ std::vector<Event> randomEvents(unsigned seed)
 }
 
 // The named control that a click at this point of the window reaches.
-std::pair<QString, int> hitAt(ui::Form &form, QPoint at)
+std::pair<QString, int> hitAt(ui::Window &window, QPoint at)
 {
-    for (QWidget *w = form.childAt(at); w && w != &form; w = w->parentWidget())
+    for (QWidget *w = window.childAt(at); w && w != &window; w = w->parentWidget())
         if (!w->objectName().isEmpty())
             return {w->objectName(),
                     w->property("index").isValid() ? w->property("index").toInt() : -1};
-    return {form.objectName(), -1};
+    return {window.objectName(), -1};
 }
 
 // Delivers an event the way Qt delivers a player's input, and gives the event
@@ -483,15 +483,15 @@ Event deliver(TestWindow &w, const Event &e)
     case Event::Click: {
         // At the control's centre, through the window: whatever is shown there takes it.
         QWidget *target = w.control(e.target, e.index);
-        const QPoint at = target->mapTo(&w.form, target->rect().center());
-        std::tie(reached.target, reached.index) = hitAt(w.form, at);
-        QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {}, at);
+        const QPoint at = target->mapTo(&w.window, target->rect().center());
+        std::tie(reached.target, reached.index) = hitAt(w.window, at);
+        QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {}, at);
         break;
     }
     case Event::Drop: {
         // A tile can be dragged only while it shows and is enabled, onto a slot that shows.
-        ui::LetterTile *tile = w.form.lblLetter(e.index);
-        ui::LetterSlot *slot = w.form.Text1(e.index2);
+        ui::LetterTile *tile = w.window.lblLetter(e.index);
+        ui::LetterSlot *slot = w.window.Text1(e.index2);
         if (tile->isVisible() && tile->isEnabled() && slot->isVisible())
             emit slot->tileDropped(tile, QPointF(10, 10));
         break;
@@ -499,7 +499,7 @@ Event deliver(TestWindow &w, const Event &e)
     case Event::ForeignDrop:
     case Event::DropElsewhere: {
         QWidget *target =
-            e.kind == Event::ForeignDrop ? w.form.Text1(e.index2) : w.control(e.target);
+            e.kind == Event::ForeignDrop ? w.window.Text1(e.index2) : w.control(e.target);
         QMimeData mime;
         mime.setData(e.kind == Event::ForeignDrop ? e.target : QString(ui::LetterTile::mimeType),
                      "E");
@@ -509,28 +509,28 @@ Event deliver(TestWindow &w, const Event &e)
     }
     case Event::AccessKey:
     case Event::Type: {
-        if (QWidget *focus = QApplication::focusWidget(); focus && w.form.isAncestorOf(focus))
+        if (QWidget *focus = QApplication::focusWidget(); focus && w.window.isAncestorOf(focus))
             std::tie(reached.focus, reached.focusIndex) = std::pair(
                 focus->objectName(),
                 focus->property("index").isValid() ? focus->property("index").toInt() : -1);
         if (e.kind == Event::AccessKey) {
-            QTest::keyClick(w.form.windowHandle(), Qt::Key(e.key.unicode()), Qt::AltModifier);
+            QTest::keyClick(w.window.windowHandle(), Qt::Key(e.key.unicode()), Qt::AltModifier);
             // A shortcut holds its button down for 100 ms before the click.
-            for (QPushButton *b : {w.form.cmdReset, w.form.cmdExit, w.form.cmdPlay})
+            for (QPushButton *b : {w.window.cmdReset, w.window.cmdExit, w.window.cmdPlay})
                 while (b->isDown())
                     QTest::qWait(5);
         } else if (e.key == '\t') {
-            QTest::keyClick(w.form.windowHandle(), Qt::Key_Tab);
+            QTest::keyClick(w.window.windowHandle(), Qt::Key_Tab);
         } else {
-            QTest::keyClick(w.form.windowHandle(), e.key.toLatin1());
+            QTest::keyClick(w.window.windowHandle(), e.key.toLatin1());
         }
         if (reached.focus == "Text1")
-            reached.observed = w.form.Text1(reached.focusIndex)->text();
+            reached.observed = w.window.Text1(reached.focusIndex)->text();
         break;
     }
     case Event::TimerFires:
-        if (w.form.Timer1->isEnabled()) // a stopped timer never fires
-            emit w.form.Timer1->timer();
+        if (w.window.Timer1->isEnabled()) // a stopped timer never fires
+            emit w.window.Timer1->timer();
         break;
     }
     return reached;
@@ -547,7 +547,7 @@ QString differences(TestWindow &w, const Model &m)
     const game::RoundState &s = w.round.state;
     check("exit status", w.exitStatus, m.exitStatus);
     if (m.exitStatus) {
-        check("window shown after exit", w.form.isVisible(), false);
+        check("window shown after exit", w.window.isVisible(), false);
         return out.join(", ");
     }
     check("reports", w.dialogs.reports.size(), std::size_t(0));
@@ -559,7 +559,7 @@ QString differences(TestWindow &w, const Model &m)
     check("DragAnswer", int(s.DragAnswer), m.dragAnswer);
     check("word list", w.round.wordList.entries(), m.list);
     for (int i = 0; i < 10; ++i) {
-        ui::LetterSlot *slot = w.form.Text1(i);
+        ui::LetterSlot *slot = w.window.Text1(i);
         check(QStringLiteral("Text1(%1) text").arg(i), slot->text(), m.slotText[i]);
         check(QStringLiteral("Text1(%1) shown").arg(i), slot->isVisible(), m.slotShown[i]);
         check(QStringLiteral("Text1(%1) enabled").arg(i), slot->isEnabled(), m.slotEnabled[i]);
@@ -568,23 +568,23 @@ QString differences(TestWindow &w, const Model &m)
                               : QApplication::palette().color(QPalette::Base));
     }
     for (int i = 0; i < 26; ++i) {
-        check(QStringLiteral("cmdLetter(%1) shown").arg(i), w.form.cmdLetter(i)->isVisible(),
+        check(QStringLiteral("cmdLetter(%1) shown").arg(i), w.window.cmdLetter(i)->isVisible(),
               m.buttonShown[i]);
-        check(QStringLiteral("cmdLetter(%1) enabled").arg(i), w.form.cmdLetter(i)->isEnabled(),
+        check(QStringLiteral("cmdLetter(%1) enabled").arg(i), w.window.cmdLetter(i)->isEnabled(),
               m.buttonEnabled[i]);
-        check(QStringLiteral("lblLetter(%1) shown").arg(i), w.form.lblLetter(i)->isVisible(),
+        check(QStringLiteral("lblLetter(%1) shown").arg(i), w.window.lblLetter(i)->isVisible(),
               m.tileShown[i]);
-        check(QStringLiteral("lblLetter(%1) enabled").arg(i), w.form.lblLetter(i)->isEnabled(),
+        check(QStringLiteral("lblLetter(%1) enabled").arg(i), w.window.lblLetter(i)->isEnabled(),
               m.tileEnabled[i]);
     }
-    check("lblDisplay", w.form.lblDisplay->text(), m.display);
-    check("lblStart shown", w.form.lblStart->isVisible(), m.startShown);
-    check("timer", w.form.Timer1->isEnabled(), m.timer);
-    check("optMake value", w.form.optMake->isChecked(), m.makeChecked);
-    check("optRandom value", w.form.optRandom->isChecked(), m.randomChecked);
-    check("optMake enabled", w.form.optMake->isEnabled(), m.makeEnabled);
-    check("optRandom enabled", w.form.optRandom->isEnabled(), m.randomEnabled);
-    check("drawing", w.form.picVornak->shapes(), m.drawn);
+    check("lblDisplay", w.window.lblDisplay->text(), m.display);
+    check("lblStart shown", w.window.lblStart->isVisible(), m.startShown);
+    check("timer", w.window.Timer1->isEnabled(), m.timer);
+    check("optMake value", w.window.optMake->isChecked(), m.makeChecked);
+    check("optRandom value", w.window.optRandom->isChecked(), m.randomChecked);
+    check("optMake enabled", w.window.optMake->isEnabled(), m.makeEnabled);
+    check("optRandom enabled", w.window.optRandom->isEnabled(), m.randomEnabled);
+    check("drawing", w.window.picVornak->shapes(), m.drawn);
     return out.join(", ");
 }
 
@@ -598,7 +598,7 @@ std::pair<int, QString> replay(const std::vector<Event> &events, Tally *tally = 
 {
     TestWindow w;
     // The test fires the timer itself; a real one must not fire in between.
-    w.form.Timer1->setInterval(24 * 3600 * 1000);
+    w.window.Timer1->setInterval(24 * 3600 * 1000);
     Model m;
     for (int i = 0; i < int(events.size()); ++i) {
         const Model before = m;

@@ -35,18 +35,18 @@ QStringList board(const TestWindow &w)
                    .arg(extra);
     };
     for (int i = 0; i < 26; ++i) {
-        add(w.form.cmdLetter(i), w.form.cmdLetter(i)->text());
-        add(w.form.lblLetter(i), w.form.lblLetter(i)->text());
+        add(w.window.cmdLetter(i), w.window.cmdLetter(i)->text());
+        add(w.window.lblLetter(i), w.window.lblLetter(i)->text());
     }
     for (int i = 0; i < 10; ++i)
-        add(w.form.Text1(i), w.form.Text1(i)->text() + w.form.Text1(i)->backColour().name());
-    add(w.form.lblDisplay, w.form.lblDisplay->text());
-    add(w.form.lblStart);
-    add(w.form.optMake, QString::number(w.form.optMake->isChecked()));
-    add(w.form.optRandom, QString::number(w.form.optRandom->isChecked()));
+        add(w.window.Text1(i), w.window.Text1(i)->text() + w.window.Text1(i)->backColour().name());
+    add(w.window.lblDisplay, w.window.lblDisplay->text());
+    add(w.window.lblStart);
+    add(w.window.optMake, QString::number(w.window.optMake->isChecked()));
+    add(w.window.optRandom, QString::number(w.window.optRandom->isChecked()));
     out << QStringLiteral("shapes %1 timer %2")
-               .arg(w.form.picVornak->shapes().size())
-               .arg(w.form.Timer1->isEnabled());
+               .arg(w.window.picVornak->shapes().size())
+               .arg(w.window.Timer1->isEnabled());
     return out;
 }
 
@@ -147,25 +147,25 @@ void TestRound::guesses()
     QCOMPARE(int(w.round.state.Hits), hits);
     QCOMPARE(int(w.round.state.Misses), misses);
     for (QChar c : letters) {
-        QVERIFY(!w.form.cmdLetter(c.unicode() - u'A')->isEnabled());
-        QVERIFY(!w.form.lblLetter(c.unicode() - u'A')->isEnabled());
+        QVERIFY(!w.window.cmdLetter(c.unicode() - u'A')->isEnabled());
+        QVERIFY(!w.window.lblLetter(c.unicode() - u'A')->isEnabled());
     }
-    QCOMPARE(w.form.picVornak->shapes(), figureUpTo(misses));
+    QCOMPARE(w.window.picVornak->shapes(), figureUpTo(misses));
     // Unfillable characters keep the round from ever being won.
-    QCOMPARE(w.form.lblDisplay->text().isEmpty(), filled.contains(u'.'));
+    QCOMPARE(w.window.lblDisplay->text().isEmpty(), filled.contains(u'.'));
 }
 
 void TestRound::dropIsAGuessWhateverTheSlot()
 {
     TestWindow w;
     startTypedRound(w, QStringLiteral("PEOPLE"), Yes);
-    QVERIFY(w.form.lblLetter(0)->isVisible());
-    QVERIFY(!w.form.cmdLetter(0)->isVisible());
+    QVERIFY(w.window.lblLetter(0)->isVisible());
+    QVERIFY(!w.window.cmdLetter(0)->isVisible());
     dropTile(w, u'P', 2); // dropped where P does not belong
     QCOMPARE(slotTexts(w), QStringLiteral("P..P.."));
     dropTile(w, u'Z', 0);
     QCOMPARE(int(w.round.state.Misses), 1);
-    QVERIFY(!w.form.lblLetter(u'Z' - u'A')->isEnabled());
+    QVERIFY(!w.window.lblLetter(u'Z' - u'A')->isEnabled());
 }
 
 void TestRound::foreignDropsAreRefused_data()
@@ -186,7 +186,7 @@ void TestRound::foreignDropsAreRefused()
     QFETCH(QByteArray, payload);
     TestWindow w;
     startTypedRound(w, QStringLiteral("PEOPLE"), Yes);
-    ui::LetterSlot *slot = w.form.Text1(1);
+    ui::LetterSlot *slot = w.window.Text1(1);
     const QStringList before = board(w);
     QMimeData mime;
     mime.setData(format, payload);
@@ -209,25 +209,25 @@ void TestRound::winEndsTheRound()
     startTypedRound(w, QStringLiteral("Prolt"));
     for (QChar c : QStringLiteral("PROLT"))
         guess(w, c);
-    QCOMPARE(w.form.lblDisplay->text(), QStringLiteral("You Win"));
-    QCOMPARE(w.form.lblDisplay->font().pointSizeF(), 24.0);
+    QCOMPARE(w.window.lblDisplay->text(), QStringLiteral("You Win"));
+    QCOMPARE(w.window.lblDisplay->font().pointSizeF(), 24.0);
     for (int i = 0; i < 26; ++i) {
-        QVERIFY(!w.form.cmdLetter(i)->isEnabled());
-        QVERIFY(!w.form.lblLetter(i)->isEnabled());
+        QVERIFY(!w.window.cmdLetter(i)->isEnabled());
+        QVERIFY(!w.window.lblLetter(i)->isEnabled());
     }
     for (int i = 0; i < 10; ++i) {
-        QCOMPARE(w.form.Text1(i)->backColour(), QColor(255, 255, 0));
-        QVERIFY(!w.form.Text1(i)->isEnabled());
+        QCOMPARE(w.window.Text1(i)->backColour(), QColor(255, 255, 0));
+        QVERIFY(!w.window.Text1(i)->isEnabled());
     }
-    QVERIFY(w.form.Timer1->isEnabled());
+    QVERIFY(w.window.Timer1->isEnabled());
     QCOMPARE(slotTexts(w), QStringLiteral("PROLT"));
 
-    emit w.form.Timer1->timer();
-    QVERIFY(!w.form.Timer1->isEnabled());
+    emit w.window.Timer1->timer();
+    QVERIFY(!w.window.Timer1->isEnabled());
     QCOMPARE(w.round.state.Hits, std::int16_t(0));
-    QVERIFY(!w.form.Text1(0)->isVisible());
-    QVERIFY(w.form.picVornak->shapes().empty());
-    QCOMPARE(w.form.Text1(0)->backColour(), QApplication::palette().color(QPalette::Base));
+    QVERIFY(!w.window.Text1(0)->isVisible());
+    QVERIFY(w.window.picVornak->shapes().empty());
+    QCOMPARE(w.window.Text1(0)->backColour(), QApplication::palette().color(QPalette::Base));
 }
 
 // The sixth miss draws the last arm and loses; the letters left still work,
@@ -237,25 +237,25 @@ void TestRound::sixthMissLosesAndPlayGoesOn()
     TestWindow w;
     startTypedRound(w, QStringLiteral("cat"));
     missTimes(w, QStringLiteral("BDEFG"));
-    QVERIFY(w.form.lblDisplay->text().isEmpty());
-    QVERIFY(!w.form.Timer1->isEnabled());
+    QVERIFY(w.window.lblDisplay->text().isEmpty());
+    QVERIFY(!w.window.Timer1->isEnabled());
     guess(w, u'H');
-    QCOMPARE(w.form.lblDisplay->text(), QStringLiteral("You Lose"));
-    QCOMPARE(w.form.lblDisplay->font().pointSizeF(), 24.0);
-    QVERIFY(w.form.Timer1->isEnabled());
-    QCOMPARE(w.form.picVornak->shapes(), figureUpTo(6));
-    QVERIFY(w.form.cmdLetter(0)->isEnabled());
+    QCOMPARE(w.window.lblDisplay->text(), QStringLiteral("You Lose"));
+    QCOMPARE(w.window.lblDisplay->font().pointSizeF(), 24.0);
+    QVERIFY(w.window.Timer1->isEnabled());
+    QCOMPARE(w.window.picVornak->shapes(), figureUpTo(6));
+    QVERIFY(w.window.cmdLetter(0)->isEnabled());
 
     guess(w, u'I');
     QCOMPARE(w.round.state.Misses, std::int16_t(7));
-    QCOMPARE(w.form.picVornak->shapes(), figureUpTo(6));
-    QTest::mouseClick(w.form.picVornak, Qt::LeftButton);
-    QCOMPARE(w.form.picVornak->shapes(), figureUpTo(6));
+    QCOMPARE(w.window.picVornak->shapes(), figureUpTo(6));
+    QTest::mouseClick(w.window.picVornak, Qt::LeftButton);
+    QCOMPARE(w.window.picVornak->shapes(), figureUpTo(6));
 
     for (QChar c : QStringLiteral("CAT"))
         guess(w, c);
-    QCOMPARE(w.form.lblDisplay->text(), QStringLiteral("You Win"));
-    QVERIFY(!w.form.Text1(0)->isEnabled());
+    QCOMPARE(w.window.lblDisplay->text(), QStringLiteral("You Win"));
+    QVERIFY(!w.window.Text1(0)->isEnabled());
 }
 
 void TestRound::drawingAreaClick_data()
@@ -277,12 +277,12 @@ void TestRound::drawingAreaClick()
     TestWindow w;
     startTypedRound(w, QStringLiteral("cat"));
     missTimes(w, misses);
-    w.form.lblDisplay->clear();
-    const auto shapes = w.form.picVornak->shapes();
-    QTest::mouseClick(w.form.picVornak, Qt::LeftButton);
-    QCOMPARE(w.form.picVornak->shapes(), shapes);
-    QCOMPARE(w.form.lblDisplay->text(), display);
-    QCOMPARE(w.form.Timer1->isEnabled(), !display.isEmpty());
+    w.window.lblDisplay->clear();
+    const auto shapes = w.window.picVornak->shapes();
+    QTest::mouseClick(w.window.picVornak, Qt::LeftButton);
+    QCOMPARE(w.window.picVornak->shapes(), shapes);
+    QCOMPARE(w.window.lblDisplay->text(), display);
+    QCOMPARE(w.window.Timer1->isEnabled(), !display.isEmpty());
 }
 
 // Enabling a running timer keeps its count: the reset stays due when the loss set it.
@@ -292,13 +292,14 @@ void TestRound::clickAfterLossKeepsTheResetDue()
     startTypedRound(w, QStringLiteral("cat"));
     missTimes(w, QStringLiteral("BDEFGH"));
     QTest::qWait(300);
-    const int before = w.form.Timer1->remainingTime();
-    QTest::mouseClick(w.form.picVornak, Qt::LeftButton);
+    const int before = w.window.Timer1->remainingTime();
+    QTest::mouseClick(w.window.picVornak, Qt::LeftButton);
     for (QChar c : QStringLiteral("CAT"))
         guess(w, c); // a win after the loss enables the timer again
-    QVERIFY(w.form.Timer1->isEnabled());
-    QVERIFY2(w.form.Timer1->remainingTime() <= before,
-             qPrintable(QStringLiteral("%1 > %2").arg(w.form.Timer1->remainingTime()).arg(before)));
+    QVERIFY(w.window.Timer1->isEnabled());
+    QVERIFY2(
+        w.window.Timer1->remainingTime() <= before,
+        qPrintable(QStringLiteral("%1 > %2").arg(w.window.Timer1->remainingTime()).arg(before)));
     QVERIFY(before < 6000 - 200);
 }
 
@@ -307,13 +308,13 @@ void TestRound::resetBeforeTimerCancelsIt()
     TestWindow w;
     startTypedRound(w, QStringLiteral("cat"));
     missTimes(w, QStringLiteral("BDEFGH"));
-    QTest::mouseClick(w.form.cmdReset, Qt::LeftButton);
-    QVERIFY(!w.form.Timer1->isEnabled());
-    QVERIFY(w.form.lblDisplay->text().isEmpty());
-    QVERIFY(w.form.picVornak->shapes().empty());
-    QVERIFY(!w.form.optMake->isChecked() && !w.form.optRandom->isChecked());
-    QVERIFY(w.form.optMake->isEnabled() && w.form.optRandom->isEnabled());
-    QVERIFY(!w.form.lblStart->isVisible());
+    QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
+    QVERIFY(!w.window.Timer1->isEnabled());
+    QVERIFY(w.window.lblDisplay->text().isEmpty());
+    QVERIFY(w.window.picVornak->shapes().empty());
+    QVERIFY(!w.window.optMake->isChecked() && !w.window.optRandom->isChecked());
+    QVERIFY(w.window.optMake->isEnabled() && w.window.optRandom->isEnabled());
+    QVERIFY(!w.window.lblStart->isVisible());
 }
 
 void TestRound::resetTwiceIsResetOnce()
@@ -325,9 +326,9 @@ void TestRound::resetTwiceIsResetOnce()
         dropTile(*w, u'S', 0);
         dropTile(*w, u'X', 0);
     }
-    QTest::mouseClick(once.form.cmdReset, Qt::LeftButton);
-    QTest::mouseClick(twice.form.cmdReset, Qt::LeftButton);
-    QTest::mouseClick(twice.form.cmdReset, Qt::LeftButton);
+    QTest::mouseClick(once.window.cmdReset, Qt::LeftButton);
+    QTest::mouseClick(twice.window.cmdReset, Qt::LeftButton);
+    QTest::mouseClick(twice.window.cmdReset, Qt::LeftButton);
     QCOMPARE(board(twice), board(once));
     QCOMPARE(twice.round.state, once.round.state);
     // Reset keeps the length and the drag answer of the last round.
@@ -389,7 +390,7 @@ void TestRound::roundStart()
         w.dialogs.messageAnswers.push_back(drag);
         w.dialogs.messageAnswers.push_back(playAgain);
         w.dialogs.inputAnswers = {typed, QStringLiteral("later")};
-        QTest::mouseClick(w.form.optMake, Qt::LeftButton);
+        QTest::mouseClick(w.window.optMake, Qt::LeftButton);
     } else if (style == "random") {
         startRandomRound(w, r, drag);
     } else {
@@ -412,28 +413,28 @@ void TestRound::roundStart()
     QCOMPARE(w.round.state.Word, word);
     QCOMPARE(int(w.round.state.DragAnswer), drag);
     QCOMPARE(int(w.round.wordList.count()), listCount);
-    QVERIFY(!w.form.lblStart->isVisible());
-    QVERIFY(style == "random" ? !w.form.optMake->isEnabled() : !w.form.optRandom->isEnabled());
+    QVERIFY(!w.window.lblStart->isVisible());
+    QVERIFY(style == "random" ? !w.window.optMake->isEnabled() : !w.window.optRandom->isEnabled());
     if (shownSlots < 0) {
         QCOMPARE(w.round.state.WordLength, std::int16_t(0));
         QVERIFY(w.round.state.UpperWord.isEmpty());
-        QVERIFY(!w.form.Text1(0)->isVisible());
-        QVERIFY(!w.form.cmdLetter(0)->isVisible() && !w.form.lblLetter(0)->isVisible());
-        QVERIFY(w.form.picVornak->shapes().empty());
+        QVERIFY(!w.window.Text1(0)->isVisible());
+        QVERIFY(!w.window.cmdLetter(0)->isVisible() && !w.window.lblLetter(0)->isVisible());
+        QVERIFY(w.window.picVornak->shapes().empty());
         return;
     }
     QCOMPARE(int(w.round.state.WordLength), shownSlots);
     QCOMPARE(w.round.state.UpperWord, word.toUpper());
     for (int i = 0; i < 10; ++i) {
-        QCOMPARE(w.form.Text1(i)->isVisible(), i < shownSlots);
+        QCOMPARE(w.window.Text1(i)->isVisible(), i < shownSlots);
         if (i < shownSlots)
-            QCOMPARE(w.form.Text1(i)->font().pointSizeF(), 16.0);
+            QCOMPARE(w.window.Text1(i)->font().pointSizeF(), 16.0);
     }
     for (int i = 0; i < 26; ++i) {
-        QCOMPARE(w.form.lblLetter(i)->isVisible(), drag == Yes);
-        QCOMPARE(w.form.cmdLetter(i)->isVisible(), drag != Yes);
+        QCOMPARE(w.window.lblLetter(i)->isVisible(), drag == Yes);
+        QCOMPARE(w.window.cmdLetter(i)->isVisible(), drag != Yes);
     }
-    QCOMPARE(w.form.picVornak->shapes(), figureUpTo(0));
+    QCOMPARE(w.window.picVornak->shapes(), figureUpTo(0));
 }
 
 // A click on the option that is already selected starts no second round on
@@ -443,11 +444,11 @@ void TestRound::selectedOptionStartsNothing()
     TestWindow w;
     w.dialogs.inputAnswers = {QStringLiteral("ABCDEFGHIJKL"), QStringLiteral("again")};
     w.dialogs.messageAnswers = {No, Yes};
-    QTest::mouseClick(w.form.optMake, Qt::LeftButton);
+    QTest::mouseClick(w.window.optMake, Qt::LeftButton);
     QCOMPARE(w.dialogs.shown.size(), std::size_t(4));
-    QVERIFY(w.form.optMake->isChecked());
-    QTest::mouseClick(w.form.optMake, Qt::LeftButton);
-    QTest::keyClick(w.form.optMake, Qt::Key_Space);
+    QVERIFY(w.window.optMake->isChecked());
+    QTest::mouseClick(w.window.optMake, Qt::LeftButton);
+    QTest::keyClick(w.window.optMake, Qt::Key_Space);
     QCOMPARE(w.dialogs.shown.size(), std::size_t(4));
     QVERIFY(w.dialogs.reports.empty());
 }
@@ -505,21 +506,21 @@ void TestRound::wordListCapAndDuplicates()
             w.dialogs.messageAnswers.push_back(Yes);
             w.dialogs.inputAnswers.push_back(QStringLiteral("unused"));
         }
-        QTest::mouseClick(w.form.optMake, Qt::LeftButton);
-        QTest::mouseClick(w.form.cmdReset, Qt::LeftButton);
+        QTest::mouseClick(w.window.optMake, Qt::LeftButton);
+        QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
     }
     QCOMPARE(int(w.round.wordList.count()), 15);
     QVERIFY(!w.round.wordList.entries().contains("extra"));
     QVERIFY(!w.round.wordList.entries().contains("unused"));
     QCOMPARE(w.round.wordList.entries().count("Quesk") + w.round.wordList.entries().count("quesk"),
              3);
-    QCOMPARE(w.form.lstWord->model()->rowCount(), 15);
+    QCOMPARE(w.window.lstWord->model()->rowCount(), 15);
     // A later random pick can return the empty entry, which is then rejected.
     w.random.values = {0.0f};
     w.dialogs.messageAnswers = {No, Yes};
     w.dialogs.inputAnswers = {QStringLiteral("typed")};
     QCOMPARE(w.round.wordList.entries().front(), QString());
-    QTest::mouseClick(w.form.optRandom, Qt::LeftButton);
+    QTest::mouseClick(w.window.optRandom, Qt::LeftButton);
     QCOMPARE(w.dialogs.shown.back().prompt, wordPrompt);
     QCOMPARE(w.round.state.Word, QStringLiteral("typed"));
     QVERIFY(w.dialogs.reports.empty());

@@ -3,20 +3,20 @@
 
 #pragma once
 
-#include "../game/round.h"
-#include "../ui/form.h"
+#include "game/round.h"
+#include "ui/window.h"
 
 namespace app
 {
 
 class Dispatcher;
 
-// The game window object: its controls, its round, and the load and Exit
+// The program: the game window, its round, and the load and Exit
 // procedures. Every event reaches its procedure through the dispatcher.
-class FrmVornak
+class Program
 {
 public:
-    FrmVornak(runtime::Dialogs &dialogs, runtime::RandomSource &random, Dispatcher &dispatcher);
+    Program(runtime::Dialogs &dialogs, runtime::RandomSource &random, Dispatcher &dispatcher);
 
     // Runs the load procedure as its event, before the window shows.
     void load();
@@ -24,7 +24,7 @@ public:
     void Form_Load();
     void cmdExit_Click();
 
-    ui::Form form;
+    ui::Window window;
     game::Round round;
 
 private:

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form.h"
+#include "ui/window.h"
 
-#include "layout.h"
-#include "letterslot.h"
-#include "lettertile.h"
-#include "optionbutton.h"
-#include "picturebox.h"
-#include "timer.h"
+#include "ui/layout.h"
+#include "ui/letterslot.h"
+#include "ui/lettertile.h"
+#include "ui/optionbutton.h"
+#include "ui/picturebox.h"
+#include "ui/timer.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -114,7 +114,7 @@ void applyProperties(QWidget *widget, const ControlSpec &row)
 
 } // namespace
 
-Form::Form(QWidget *parent) : QWidget(parent), m_twips(screenDpi())
+Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi())
 {
     substituteLayoutFonts();
     setObjectName(QString::fromLatin1(windowName));
@@ -148,7 +148,7 @@ Form::Form(QWidget *parent) : QWidget(parent), m_twips(screenDpi())
 
 // Buttons, options, labels and the result read out their captions by
 // themselves; the slots and tiles need to say what they are.
-void Form::nameForScreenReaders()
+void Window::nameForScreenReaders()
 {
     for (int i = 0; i < Text1.size(); ++i) {
         Text1(i)->setAccessibleName(QStringLiteral("Letter %1").arg(i + 1));
@@ -160,7 +160,7 @@ void Form::nameForScreenReaders()
     picVornak->setAccessibleName(QStringLiteral("Gallows"));
 }
 
-QObject *Form::create(const ControlSpec &row, int index)
+QObject *Window::create(const ControlSpec &row, int index)
 {
     QObject *object = nullptr;
     if (row.kind == Kind::Timer) {
@@ -181,7 +181,7 @@ QObject *Form::create(const ControlSpec &row, int index)
     return object;
 }
 
-template <class T> T *Form::control(const char *name) const
+template <class T> T *Window::control(const char *name) const
 {
     auto *found = findChild<T *>(QString::fromLatin1(name));
     if (!found)
@@ -189,7 +189,7 @@ template <class T> T *Form::control(const char *name) const
     return found;
 }
 
-template <class T> ControlArray<T> Form::members(const char *name) const
+template <class T> ControlArray<T> Window::members(const char *name) const
 {
     QList<T *> found = findChildren<T *>(QString::fromLatin1(name));
     std::sort(found.begin(), found.end(), [](T *a, T *b) {
@@ -201,7 +201,7 @@ template <class T> ControlArray<T> Form::members(const char *name) const
     return array;
 }
 
-void Form::orderTabs()
+void Window::orderTabs()
 {
     struct Stop {
         int tabIndex;
@@ -227,7 +227,7 @@ void Form::orderTabs()
     }
 }
 
-void Form::connectEvent(const char *control, Event event, Handler handler)
+void Window::connectEvent(const char *control, Event event, Handler handler)
 {
     const QString name = QString::fromLatin1(control);
     const QList<QObject *> targets =

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "controlarray.h"
-#include "event.h"
-#include "twips.h"
+#include "ui/controlarray.h"
+#include "ui/event.h"
+#include "ui/twips.h"
 
 #include <QWidget>
 #include <functional>
@@ -27,11 +27,11 @@ struct ControlSpec;
 
 // The game window with every control of the layout table, addressed by the
 // names and indexes the procedures use. It knows nothing of the rules.
-class Form : public QWidget
+class Window : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Form(QWidget *parent = nullptr);
+    explicit Window(QWidget *parent = nullptr);
 
     using Handler = std::function<void(const EventArgs &)>;
     // Routes an event of the control (every member, for an array) to handler.

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/program.h"
+
+#include "app/bindings.h"
+#include "app/dispatcher.h"
+#include "runtime/programend.h"
+#include "runtime/text.h"
+#include "ui/lettertile.h"
+
+#include <QListView>
+#include <QPushButton>
+
+namespace app
+{
+
+Program::Program(runtime::Dialogs &dialogs, runtime::RandomSource &random, Dispatcher &dispatcher)
+    : round(window, dialogs, random, [this] { cmdExit_Click(); }), m_dispatcher(dispatcher)
+{
+    window.lstWord->setModel(&round.wordList);
+    for (const Binding &binding : eventBindings()) {
+        if (binding.event == ui::Event::Load)
+            continue;
+        window.connectEvent(binding.control, binding.event,
+                            [this, procedure = binding.procedure](const ui::EventArgs &args) {
+                                m_dispatcher.run([&] { procedure(*this, args); });
+                            });
+    }
+}
+
+void Program::load()
+{
+    for (const Binding &binding : eventBindings())
+        if (binding.event == ui::Event::Load)
+            m_dispatcher.run([&] { binding.procedure(*this, {}); });
+}
+
+void Program::Form_Load()
+{
+    for (char32_t k = 65; k <= 90; ++k)
+        window.cmdLetter(int(k - 65))->setText(runtime::text::character(k));
+    for (char32_t k = 65; k <= 90; ++k)
+        window.lblLetter(int(k - 65))->setText(runtime::text::character(k));
+    window.lblStart->setVisible(true);
+}
+
+void Program::cmdExit_Click()
+{
+    window.hide();
+    throw runtime::ProgramEnd{};
+}
+
+} // namespace app
