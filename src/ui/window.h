@@ -18,6 +18,7 @@ class QPushButton;
 namespace ui
 {
 
+class Announcer;
 class LetterSlot;
 class LetterTile;
 class OptionButton;
@@ -55,12 +56,16 @@ public:
     QPushButton *cmdReset;
     Timer *Timer1;
 
+    // Speaks to screen readers; shows nothing.
+    Announcer *announcer;
+
 private:
     QObject *create(const ControlSpec &row, int index);
     template <class T> T *control(const char *name) const;
     template <class T> ControlArray<T> members(const char *name) const;
     void orderTabs();
     void nameForScreenReaders();
+    void dropOnTheWord(LetterTile *tile);
 
     Twips m_twips;
 };
