@@ -46,13 +46,15 @@ public:
 
     bool waitForExit(int milliseconds);
     int exitCode() const { return m_process.exitCode(); }
+    qint64 processId() const { return m_process.processId(); }
     bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
 
     static QString xdotool(const QStringList &arguments, int timeoutMs = 10000);
     // A drag with the pointer between two points of the screen.
     static void dragOnScreen(QPoint from, QPoint to);
-    // The mapped window of that process with exactly that title, or "".
-    static QString findWindow(const QString &title, qint64 pid);
+    // The viewable window of that process with exactly that title (case
+    // counts), waiting for it up to the timeout; "" if there is none.
+    static QString findWindow(const QString &title, qint64 pid, int timeoutMs = 15000);
     // The client area of any window on the screen.
     static QRect windowArea(const QString &id);
 
