@@ -15,6 +15,7 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent)
     setGeometry(0, 0, 1, 1);
     hide();
     m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &Announcer::presentNext);
 }
 
