@@ -9,7 +9,10 @@
 #include "ui/optionbutton.h"
 #include "ui/picturebox.h"
 #include "ui/timer.h"
+#include "ui/windowstyle.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -114,8 +117,9 @@ void applyProperties(QWidget *widget, const ControlSpec &row)
 
 } // namespace
 
-Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi())
+Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi()), m_style(new WindowStyle)
 {
+    m_style->setParent(this);
     substituteLayoutFonts();
     setObjectName(QString::fromLatin1(windowName));
     setWindowTitle(QString::fromLatin1(windowCaption));
@@ -144,6 +148,25 @@ Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi())
 
     orderTabs();
     nameForScreenReaders();
+
+    // The layout fits compact controls only: every control draws with one
+    // known style, in the desktop's colours.
+    setStyle(m_style);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->setStyle(m_style);
+    takeDesktopPalette();
+}
+
+void Window::takeDesktopPalette()
+{
+    setPalette(WindowStyle::readable(QApplication::palette(this)));
+}
+
+void Window::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        takeDesktopPalette();
+    QWidget::changeEvent(event);
 }
 
 // Buttons, options, labels and the result read out their captions by
