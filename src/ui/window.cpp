@@ -155,6 +155,7 @@ Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi()), m_style
     for (QWidget *child : findChildren<QWidget *>())
         child->setStyle(m_style);
     takeDesktopPalette();
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void Window::takeDesktopPalette()
@@ -162,11 +163,14 @@ void Window::takeDesktopPalette()
     setPalette(WindowStyle::readable(QApplication::palette(this)));
 }
 
-void Window::changeEvent(QEvent *event)
+// The application hears of the desktop's new colours; a window with a
+// palette of its own does not.
+bool Window::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ApplicationPaletteChange)
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange)
         takeDesktopPalette();
-    QWidget::changeEvent(event);
+    return QWidget::eventFilter(watched, event);
 }
 
 // Buttons, options, labels and the result read out their captions by

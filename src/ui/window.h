@@ -57,7 +57,7 @@ public:
     Timer *Timer1;
 
 protected:
-    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QObject *create(const ControlSpec &row, int index);

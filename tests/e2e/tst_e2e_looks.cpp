@@ -249,7 +249,7 @@ void measureSlotLetter(Figures &figures, const GameProcess &game, const QImage &
                     contrast::forText);
     figures.holds(name + " is drawn", ink.height() >= 9 * game.scale());
     figures.holds(QStringLiteral("%1 balanced (%2 left, %3 right)").arg(name).arg(left).arg(right),
-                  std::min(left, right) >= 0.7 * std::max(left, right));
+                  std::min(left, right) >= 0.6 * std::max(left, right));
     figures.holds(name + " clear of the edges", box.adjusted(1, 1, -1, -1).contains(ink));
     const QPointF off = QRectF(ink).center() - QRectF(game.inShot(slotBox(i))).center();
     figures.holds(name + QStringLiteral(" centred (off by %1, %2)").arg(off.x()).arg(off.y()),

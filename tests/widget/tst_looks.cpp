@@ -79,6 +79,7 @@ private slots:
     void focusShown_data() { looks(); }
     void focusShown();
     void captionFitSeesACut();
+    void followsTheDesktop();
 
 private:
     void looks();
@@ -233,6 +234,22 @@ void TestLooks::captionFitSeesACut()
     const QString cut = cutCaptions(w.window);
     QVERIFY(cut.contains(QStringLiteral("cmdExit")));
     QVERIFY(cut.contains(QStringLiteral("lblDisplay")));
+}
+
+// A desktop that turns dark while the game runs takes the window with it,
+// readable text and all.
+void TestLooks::followsTheDesktop()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(QPalette(Qt::white));
+    TestWindow w;
+    const QColor dark(0x30, 0x30, 0x30);
+    QApplication::setPalette(palette(dark, dark, QColor(0x60, 0x60, 0x60), dark));
+    const QPalette now = w.window.palette();
+    QCOMPARE(now.color(QPalette::Window), dark);
+    QVERIFY(contrast::ratio(now.color(QPalette::WindowText), dark) >= contrast::forText);
+    QVERIFY(contrast::ratio(now.color(QPalette::Disabled, QPalette::WindowText), dark) >=
+            contrast::forGraphics);
 }
 
 QTEST_MAIN(TestLooks)
