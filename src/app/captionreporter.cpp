@@ -5,9 +5,10 @@
 
 #include "ui/captionfit.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QSaveFile>
+#include <QStyle>
 #include <QWidget>
 
 namespace app
@@ -20,7 +21,7 @@ CaptionReporter::CaptionReporter(QWidget &window, QString path)
     m_pending.setSingleShot(true);
     m_pending.setInterval(20);
     connect(&m_pending, &QTimer::timeout, this, &CaptionReporter::write);
-    QCoreApplication::instance()->installEventFilter(this);
+    QApplication::instance()->installEventFilter(this);
 }
 
 bool CaptionReporter::eventFilter(QObject *watched, QEvent *event)
@@ -35,7 +36,8 @@ bool CaptionReporter::eventFilter(QObject *watched, QEvent *event)
 
 void CaptionReporter::write()
 {
-    QStringList lines;
+    // First the style the desktop gave, which the window draws over.
+    QStringList lines = {QStringLiteral("#desktop style\t") + QApplication::style()->name()};
     for (const ui::CaptionFit &fit : ui::captionFits(m_window))
         lines << fit.line();
     // Written aside and renamed, so a reader never sees half a report.

@@ -15,6 +15,7 @@ namespace app
 // A test hook: after the window paints, writes where each shown caption lands
 // (ui::captionFits, one line each) to a file, whole, so that the end-to-end
 // tests can check from outside that no caption is cut off in the look at hand.
+// A first line, starting with #, names the style the desktop set.
 class CaptionReporter : public QObject
 {
     Q_OBJECT

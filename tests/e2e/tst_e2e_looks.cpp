@@ -22,17 +22,27 @@ namespace contrast = ui::contrast;
 struct Look {
     const char *name;
     QStringList environment;
+    // The style the desktop sets, as the program reports it.
+    const char *style;
+    bool dark;
     // A qt6ct configuration that sets Fusion with this colour scheme.
     const char *qt6ctColours = nullptr;
 };
 
+// A look whose style or theme fails to load falls back to the light default,
+// so each says what it must give the program.
 const Look looks[] = {
-    {"fusion-light", {"QT_STYLE_OVERRIDE=Fusion"}},
-    {"fusion-dark", {"QT_QPA_PLATFORMTHEME=qt6ct"}, "/usr/share/qt6ct/colors/darker.conf"},
-    {"windows", {"QT_STYLE_OVERRIDE=Windows"}},
-    {"adwaita", {"QT_STYLE_OVERRIDE=Adwaita"}},
-    {"adwaita-dark", {"QT_STYLE_OVERRIDE=Adwaita-Dark"}},
-    {"gtk3-adwaita-dark", {"QT_QPA_PLATFORMTHEME=gtk3", "GTK_THEME=Adwaita:dark"}},
+    {"fusion-light", {"QT_STYLE_OVERRIDE=Fusion"}, "fusion", false},
+    // qt6ct wraps the style it is set to, Fusion, in one of its own.
+    {"fusion-dark",
+     {"QT_QPA_PLATFORMTHEME=qt6ct"},
+     "qt6ct-style",
+     true,
+     "/usr/share/qt6ct/colors/darker.conf"},
+    {"windows", {"QT_STYLE_OVERRIDE=Windows"}, "windows", false},
+    {"adwaita", {"QT_STYLE_OVERRIDE=Adwaita"}, "adwaita", false},
+    {"adwaita-dark", {"QT_STYLE_OVERRIDE=Adwaita-Dark"}, "adwaita-dark", true},
+    {"gtk3-adwaita-dark", {"QT_QPA_PLATFORMTHEME=gtk3", "GTK_THEME=Adwaita:dark"}, "fusion", true},
 };
 
 const Look &currentLook()
@@ -115,6 +125,7 @@ class LookGame
 public:
     LookGame() : m_game(environment()) { QDir().mkpath(QStringLiteral(SCREENSHOT_DIR "/looks")); }
     GameProcess &operator*() { return m_game; }
+    const GameProcess &operator*() const { return m_game; }
     GameProcess *operator->() { return &m_game; }
     QString captionReport() const { return m_dir.filePath(QStringLiteral("captions.txt")); }
 
@@ -305,13 +316,30 @@ void checkCaptions(Figures &figures, const LookGame &game, const QString &state)
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
     QStringList cut;
     for (const QString &line : lines)
-        if (!line.endsWith(QLatin1String("\twhole")))
+        if (!line.startsWith(u'#') && !line.endsWith(QLatin1String("\twhole")))
             cut << line;
     figures.holds(QStringLiteral("%1 captions whole (%2 reported)%3")
                       .arg(state)
                       .arg(lines.size())
                       .arg(cut.isEmpty() ? QString() : ": " + cut.join(QStringLiteral("; "))),
-                  cut.isEmpty() && !lines.isEmpty());
+                  cut.isEmpty() && lines.size() > 1);
+}
+
+// The program runs under the look's own style and colours.
+void checkLook(Figures &figures, const LookGame &game, const QImage &shot)
+{
+    QFile file(game.captionReport());
+    const QString style = file.open(QIODevice::ReadOnly | QIODevice::Text)
+                              ? QString::fromUtf8(file.readLine()).section(u'\t', 1).trimmed()
+                              : QString();
+    const Look &look = currentLook();
+    figures.holds(QStringLiteral("desktop style %1").arg(style),
+                  style.compare(QLatin1String(look.style), Qt::CaseInsensitive) == 0);
+    const double window = contrast::luminance(at(*game, shot, windowPoint));
+    figures.holds(QStringLiteral("window %1 (luminance %2)")
+                      .arg(look.dark ? "dark" : "light")
+                      .arg(window, 0, 'f', 3),
+                  look.dark ? window < 0.2 : window > 0.5);
 }
 
 // Waits until the caption report holds this text.
@@ -370,6 +398,7 @@ void TestE2ELooks::startWindowAndFocus()
     QVERIFY(game->waitForWindow());
     const QImage start = game.shot(QStringLiteral("start"));
     checkCaptions(figures, game, QStringLiteral("start"));
+    checkLook(figures, game, start);
     measureText(figures, *game, start, QStringLiteral("start prompt"), QRect(16, 280, 457, 113));
     measureText(figures, *game, start, QStringLiteral("Random File"),
                 optRandomBox.adjusted(16, 0, 0, 0));
