@@ -3,6 +3,7 @@
 
 #include "ui/captionfit.h"
 
+#include "ui/layout.h"
 #include "ui/letterslot.h"
 #include "ui/optionbutton.h"
 
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <optional>
 
 namespace ui
 {
@@ -122,7 +124,7 @@ std::vector<CaptionFit> captionFits(const QWidget &window)
         const std::optional<Drawn> drawn = drawnCaption(*widget);
         if (!drawn || drawn->text.isEmpty())
             continue;
-        const QVariant index = widget->property("index");
+        const QVariant index = widget->property(indexProperty);
         CaptionFit fit;
         fit.control = index.isValid()
                           ? QStringLiteral("%1(%2)").arg(widget->objectName()).arg(index.toInt())

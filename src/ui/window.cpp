@@ -28,8 +28,6 @@ namespace ui
 namespace
 {
 
-constexpr const char *indexProperty = "index";
-
 QFont fontOf(const FontSpec &row)
 {
     QFont font(QString::fromLatin1(row.family));
