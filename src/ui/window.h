@@ -23,6 +23,7 @@ class LetterTile;
 class OptionButton;
 class PictureBox;
 class Timer;
+class WindowStyle;
 struct ControlSpec;
 
 // The game window with every control of the layout table, addressed by the
@@ -55,14 +56,19 @@ public:
     QPushButton *cmdReset;
     Timer *Timer1;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QObject *create(const ControlSpec &row, int index);
+    void takeDesktopPalette();
     template <class T> T *control(const char *name) const;
     template <class T> ControlArray<T> members(const char *name) const;
     void orderTabs();
     void nameForScreenReaders();
 
     Twips m_twips;
+    WindowStyle *m_style;
 };
 
 } // namespace ui
