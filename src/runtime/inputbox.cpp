@@ -3,6 +3,8 @@
 
 #include "runtime/inputbox.h"
 
+#include "runtime/dialogs.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +17,8 @@ namespace runtime
 InputBox::InputBox(const QString &prompt, const QString &title, QWidget *parent)
     : QDialog(parent), m_edit(new QLineEdit(this))
 {
-    setWindowTitle(title);
+    // Left untitled, the window system would name the prompt after the executable.
+    setWindowTitle(title.isEmpty() ? QString::fromLatin1(Dialogs::displayName) : title);
     setObjectName(QStringLiteral("inputBox"));
     auto *label = new QLabel(prompt, this);
     label->setTextFormat(Qt::PlainText);

@@ -40,20 +40,35 @@ void OptionButton::setValue(bool selected)
     m_justSelected = false; // set by a procedure, not by the player
 }
 
+QRect OptionButton::captionRect() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+}
+
 void OptionButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QString caption = option.text;
     option.text.clear();
+    // The focus frame goes round the caption below, not round the indicator.
+    option.state &= ~QStyle::State_HasFocus;
     painter.drawControl(QStyle::CE_RadioButton, option);
 
-    option.text = caption;
-    const QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-    painter.drawItemText(textRect,
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                         palette(), isEnabled(), caption, QPalette::WindowText);
+    const QRect textRect = captionRect();
+    painter.drawItemText(textRect, captionFlags, palette(), isEnabled(), text(),
+                         QPalette::WindowText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = fontMetrics()
+                         .boundingRect(textRect, captionFlags, text())
+                         .adjusted(-1, 0, 1, 0)
+                         .intersected(rect());
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 bool OptionButton::hitButton(const QPoint &pos) const

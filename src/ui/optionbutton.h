@@ -16,6 +16,11 @@ class OptionButton : public QRadioButton
 public:
     explicit OptionButton(QWidget *parent = nullptr);
 
+    // Where the caption is drawn, wrapped, and how.
+    QRect captionRect() const;
+    static constexpr int captionFlags =
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
     // Clearing works even on the checked member of an exclusive group.
     void setValue(bool selected);
 

@@ -11,7 +11,10 @@
 #include "ui/optionbutton.h"
 #include "ui/picturebox.h"
 #include "ui/timer.h"
+#include "ui/windowstyle.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -26,8 +29,6 @@ namespace ui
 
 namespace
 {
-
-constexpr const char *indexProperty = "index";
 
 QFont fontOf(const FontSpec &row)
 {
@@ -116,8 +117,9 @@ void applyProperties(QWidget *widget, const ControlSpec &row)
 
 } // namespace
 
-Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi())
+Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi()), m_style(new WindowStyle)
 {
+    m_style->setParent(this);
     substituteLayoutFonts();
     installAccessibleInterfaces();
     setObjectName(QString::fromLatin1(windowName));
@@ -151,6 +153,29 @@ Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi())
 
     orderTabs();
     nameForScreenReaders();
+
+    // The layout fits compact controls only: every control draws with one
+    // known style, in the desktop's colours.
+    setStyle(m_style);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->setStyle(m_style);
+    takeDesktopPalette();
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void Window::takeDesktopPalette()
+{
+    setPalette(WindowStyle::readable(QApplication::palette(this)));
+}
+
+// The application hears of the desktop's new colours; a window with a
+// palette of its own does not.
+bool Window::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange)
+        takeDesktopPalette();
+    return QWidget::eventFilter(watched, event);
 }
 
 // Without a pointer a tile goes to the first slot that a drag could reach;

@@ -24,6 +24,7 @@ class LetterTile;
 class OptionButton;
 class PictureBox;
 class Timer;
+class WindowStyle;
 struct ControlSpec;
 
 // The game window with every control of the layout table, addressed by the
@@ -59,8 +60,12 @@ public:
     // Speaks to screen readers; shows nothing.
     Announcer *announcer;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QObject *create(const ControlSpec &row, int index);
+    void takeDesktopPalette();
     template <class T> T *control(const char *name) const;
     template <class T> ControlArray<T> members(const char *name) const;
     void orderTabs();
@@ -68,6 +73,7 @@ private:
     void dropOnTheWord(LetterTile *tile);
 
     Twips m_twips;
+    WindowStyle *m_style;
 };
 
 } // namespace ui

@@ -173,7 +173,7 @@ void GameProcess::dragOnScreen(QPoint from, QPoint to)
 bool GameProcess::startTypedRound(const QString &word, bool dragAndDrop)
 {
     click(makeUpWord);
-    if (!waitForDialog(promptTitle).isValid())
+    if (!waitForPrompt().isValid())
         return false;
     xdotool({"type", "--delay", "30", word});
     key(QStringLiteral("Return"));
@@ -218,6 +218,25 @@ QRect GameProcess::waitForDialog(const QString &title)
         return {};
     QTest::qWait(300);
     return windowArea(id);
+}
+
+QRect GameProcess::waitForPrompt()
+{
+    const QString pid = QString::number(m_process.processId());
+    QDeadlineTimer deadline(15000);
+    do {
+        const QStringList ids = xdotool({"search", "--all", "--onlyvisible", "--pid", pid})
+                                    .split(u'\n', Qt::SkipEmptyParts);
+        for (const QString &id : ids)
+            if (id != m_window && isWindowOf(id, promptTitle, m_process.processId())) {
+                // Typing goes to the prompt once it holds the keyboard focus.
+                if (!QTest::qWaitFor([&] { return xdotool({"getwindowfocus"}) == id; }, 3000))
+                    return {};
+                return windowArea(id);
+            }
+        QTest::qWait(50);
+    } while (!deadline.hasExpired());
+    return {};
 }
 
 bool GameProcess::waitForExit(int milliseconds)

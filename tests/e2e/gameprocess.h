@@ -15,8 +15,8 @@ class GameProcess
 public:
     // The "Make up Word" option, in layout pixels.
     static constexpr QPoint makeUpWord{48, 144};
-    // The word prompt has an empty title, so the window system shows the program's name.
-    static inline const QString promptTitle = QStringLiteral("vornak");
+    // The word prompt is titled with the program's display name, as the game window is.
+    static inline const QString promptTitle = QStringLiteral("Vornak");
 
     explicit GameProcess(const QStringList &environment = {});
     ~GameProcess();
@@ -43,6 +43,8 @@ public:
 
     // Waits for the window with this exact title to map, and gives its area.
     QRect waitForDialog(const QString &title);
+    // The word prompt: the game's other window with the game window's title.
+    QRect waitForPrompt();
 
     bool waitForExit(int milliseconds);
     int exitCode() const { return m_process.exitCode(); }
