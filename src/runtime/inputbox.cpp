@@ -24,6 +24,8 @@ InputBox::InputBox(const QString &prompt, const QString &title, QWidget *parent)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     m_edit->setMaxLength(std::numeric_limits<int>::max());
+    // A screen reader names the box by what it asks for.
+    m_edit->setAccessibleName(prompt);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

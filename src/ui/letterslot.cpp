@@ -69,9 +69,20 @@ LetterTile *LetterSlot::acceptedTile(const QDropEvent *event) const
 {
     // source() is set only for drags started in this process.
     auto *tile = qobject_cast<LetterTile *>(event->source());
-    if (!tile || tile->window() != window() || !event->mimeData()->hasFormat(LetterTile::mimeType))
+    if (!event->mimeData()->hasFormat(LetterTile::mimeType))
         return nullptr;
-    return LetterTile::isLetter(tile->text()) ? tile : nullptr;
+    return accepts(tile) ? tile : nullptr;
+}
+
+bool LetterSlot::accepts(const LetterTile *tile) const
+{
+    return tile && tile->window() == window() && LetterTile::isLetter(tile->text());
+}
+
+void LetterSlot::dropTile(LetterTile *tile)
+{
+    if (accepts(tile) && isVisible() && isEnabled())
+        emit tileDropped(tile, QRectF(rect()).center());
 }
 
 void LetterSlot::dragEnterEvent(QDragEnterEvent *event)

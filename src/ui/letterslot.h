@@ -24,6 +24,10 @@ public:
     // Back to the system's window-background colour.
     void resetBackColour();
 
+    // A tile of this window dropped here without the pointer, as the
+    // keyboard and screen readers do it: the same event as a drop.
+    void dropTile(ui::LetterTile *tile);
+
 signals:
     void tileDropped(ui::LetterTile *tile, QPointF position);
 
@@ -36,6 +40,7 @@ protected:
 
 private:
     LetterTile *acceptedTile(const QDropEvent *event) const;
+    bool accepts(const LetterTile *tile) const;
 };
 
 } // namespace ui

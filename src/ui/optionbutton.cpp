@@ -11,15 +11,24 @@ namespace ui
 
 OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
 {
-    // A click that selects the option toggles it first; a click on the
-    // selected option of the group toggles nothing.
-    connect(this, &QAbstractButton::toggled, this, [this](bool on) { m_justSelected = on; });
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        const bool selected = m_justSelected;
-        m_justSelected = false;
-        if (selected)
-            emit selectedByUser();
+    // A click, Space or an arrow key that selects the option toggles it
+    // first and then clicks it; a click on the selected option of the group
+    // toggles nothing. A screen reader's Toggle action toggles without a
+    // click: the selection is then raised in the next turn of the event loop.
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        m_justSelected = on;
+        if (on)
+            QMetaObject::invokeMethod(this, &OptionButton::raiseSelection, Qt::QueuedConnection);
     });
+    connect(this, &QAbstractButton::clicked, this, &OptionButton::raiseSelection);
+}
+
+void OptionButton::raiseSelection()
+{
+    const bool selected = m_justSelected;
+    m_justSelected = false;
+    if (selected)
+        emit selectedByUser();
 }
 
 void OptionButton::setValue(bool selected)

@@ -25,8 +25,9 @@ public:
     void setValue(bool selected);
 
 signals:
-    // The player selected this option. A click on an option that is already
-    // selected changes nothing and raises nothing.
+    // The player selected this option, whichever way: once for each
+    // selection. Selecting an option that is already selected changes nothing
+    // and raises nothing.
     void selectedByUser();
 
 protected:
@@ -34,6 +35,8 @@ protected:
     bool hitButton(const QPoint &pos) const override;
 
 private:
+    void raiseSelection();
+
     bool m_justSelected = false;
 };
 

@@ -3,6 +3,8 @@
 
 #include "ui/window.h"
 
+#include "ui/accessiblefactory.h"
+#include "ui/announcer.h"
 #include "ui/layout.h"
 #include "ui/letterslot.h"
 #include "ui/lettertile.h"
@@ -119,6 +121,7 @@ Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi()), m_style
 {
     m_style->setParent(this);
     substituteLayoutFonts();
+    installAccessibleInterfaces();
     setObjectName(QString::fromLatin1(windowName));
     setWindowTitle(QString::fromLatin1(windowCaption));
     setFont(fontOf(windowFont));
@@ -143,6 +146,10 @@ Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi()), m_style
     cmdPlay = control<QPushButton>("cmdPlay");
     cmdReset = control<QPushButton>("cmdReset");
     Timer1 = control<Timer>("Timer1");
+
+    announcer = new Announcer(this);
+    for (int i = 0; i < lblLetter.size(); ++i)
+        connect(lblLetter(i), &LetterTile::dropOnWordRequested, this, &Window::dropOnTheWord);
 
     orderTabs();
     nameForScreenReaders();
@@ -171,6 +178,18 @@ bool Window::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+// Without a pointer a tile goes to the first slot that a drag could reach;
+// which slot takes a drop makes no difference to the guess.
+void Window::dropOnTheWord(LetterTile *tile)
+{
+    for (int i = 0; i < Text1.size(); ++i) {
+        if (Text1(i)->isVisible() && Text1(i)->isEnabled()) {
+            Text1(i)->dropTile(tile);
+            return;
+        }
+    }
+}
+
 // Buttons, options, labels and the result read out their captions by
 // themselves; the slots and tiles need to say what they are.
 void Window::nameForScreenReaders()
@@ -181,7 +200,7 @@ void Window::nameForScreenReaders()
     }
     for (int i = 0; i < lblLetter.size(); ++i)
         lblLetter(i)->setAccessibleDescription(
-            QStringLiteral("Letter tile: drag it onto a slot to guess it"));
+            QStringLiteral("Letter tile: press Space, or drag it onto a slot, to guess it"));
     picVornak->setAccessibleName(QStringLiteral("Gallows"));
 }
 

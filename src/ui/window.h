@@ -18,6 +18,7 @@ class QPushButton;
 namespace ui
 {
 
+class Announcer;
 class LetterSlot;
 class LetterTile;
 class OptionButton;
@@ -56,6 +57,9 @@ public:
     QPushButton *cmdReset;
     Timer *Timer1;
 
+    // Speaks to screen readers; shows nothing.
+    Announcer *announcer;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -66,6 +70,7 @@ private:
     template <class T> ControlArray<T> members(const char *name) const;
     void orderTabs();
     void nameForScreenReaders();
+    void dropOnTheWord(LetterTile *tile);
 
     Twips m_twips;
     WindowStyle *m_style;
