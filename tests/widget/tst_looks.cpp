@@ -205,10 +205,7 @@ void TestLooks::readable()
 void TestLooks::focusShown()
 {
     TestWindow w;
-    rounds::startTypedRound(w, QStringLiteral("WHOM"));
-    QWidget *stops[] = {w.window.cmdExit,  w.window.picVornak, w.window.cmdLetter(0),
-                        w.window.Text1(0), w.window.cmdReset,  w.window.optMake};
-    for (QWidget *stop : stops) {
+    auto showsFocus = [&](QWidget *stop) {
         w.window.setFocus();
         const QImage before = shot(stop);
         stop->setFocus(Qt::TabFocusReason);
@@ -221,7 +218,18 @@ void TestLooks::focusShown()
                     contrast::forGraphics)
                     ++marked;
         QVERIFY2(marked >= 20, qPrintable(stop->objectName() + ": " + QString::number(marked)));
-    }
+    };
+    rounds::startTypedRound(w, QStringLiteral("WHOM"));
+    for (QWidget *stop : std::initializer_list<QWidget *>{w.window.cmdExit, w.window.picVornak,
+                                                          w.window.cmdLetter(0), w.window.Text1(0),
+                                                          w.window.cmdReset, w.window.optMake})
+        showsFocus(stop);
+    if (QTest::currentTestFailed())
+        return;
+    // A tile round is played by keyboard too.
+    QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
+    rounds::startTypedRound(w, QStringLiteral("WHOM"), rounds::Yes);
+    showsFocus(w.window.lblLetter(0));
 }
 
 // The check itself sees a caption that does not fit: a word too long for its box.
