@@ -32,8 +32,10 @@ build-sanitize: setup-test
 		-DVORNAK_WERROR=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 
-# Only the game, quietly: its build log is shown when the build fails.
-build-game = cmake --build $(BUILD_DIR) --target vornak -j $(JOBS) >$(BUILD_DIR)/build.log 2>&1 || \
+# Only the game, quietly: its build log is shown when the build fails. The log
+# is made anew, in case a `sudo make install` left one owned by root.
+build-game = echo "Building $(BUILD_DIR)/vornak (log in $(BUILD_DIR)/build.log)"; \
+	rm -f $(BUILD_DIR)/build.log; cmake --build $(BUILD_DIR) --target vornak -j $(JOBS) >$(BUILD_DIR)/build.log 2>&1 || \
 	{ cat $(BUILD_DIR)/build.log; exit 1; }
 
 run: configure
@@ -56,7 +58,7 @@ install: configure
 
 uninstall:
 	@test -f $(BUILD_DIR)/install_manifest.txt || { echo "nothing installed from $(BUILD_DIR)"; exit 1; }
-	@while read -r file; do \
+	@while read -r file || [ -n "$$file" ]; do \
 		if [ -e "$$file" ] || [ -L "$$file" ]; then echo "Removing $$file"; $(SUDO) rm -f "$$file"; fi; \
 		case $${file%/*} in */vornak) $(SUDO) rmdir --ignore-fail-on-non-empty "$${file%/*}" 2>/dev/null || true ;; esac; \
 	done <$(BUILD_DIR)/install_manifest.txt
