@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/captionreporter.h"
 #include "app/dispatcher.h"
 #include "app/program.h"
 #include "runtime/defaultrandom.h"
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -76,6 +78,10 @@ int main(int argc, char **argv)
     program.load();
     if (dispatcher.hasEnded())
         return dispatcher.exitStatus();
+    std::unique_ptr<app::CaptionReporter> captions;
+    if (qEnvironmentVariableIsSet(app::CaptionReporter::variable))
+        captions = std::make_unique<app::CaptionReporter>(
+            program.window, qEnvironmentVariable(app::CaptionReporter::variable));
     program.window.show();
     // The icon in every size built in, read as PNG by name: a reader left to
     // guess the format would load every image plugin (SVG too) to ask it. It

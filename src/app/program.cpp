@@ -7,9 +7,11 @@
 #include "app/dispatcher.h"
 #include "runtime/programend.h"
 #include "runtime/text.h"
+#include "ui/announcer.h"
 #include "ui/layout.h"
 #include "ui/lettertile.h"
 
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 
@@ -35,6 +37,10 @@ void Program::load()
     for (const Binding &binding : eventBindings())
         if (binding.event == ui::Event::Load)
             m_dispatcher.run([&] { binding.procedure(*this, {}); });
+    // Screen readers say the window and its focused button as it shows, but
+    // not the prompt that tells the player where to start.
+    if (window.lblStart->isVisibleTo(&window))
+        window.announcer->announce(window.lblStart->text());
 }
 
 void Program::Form_Load()

@@ -50,6 +50,8 @@ inline constexpr char32_t firstLetterCode = U'A';
 inline constexpr int slotCount = 10;
 
 inline constexpr const char *windowName = "frmVornak";
+// The property that holds a control array member's index.
+inline constexpr const char *indexProperty = "index";
 inline constexpr const char *windowCaption = "Vornak";
 inline constexpr QSize clientArea{7230, 6840};
 // The window's own font, sized for the layout rather than taken from the desktop.

@@ -25,10 +25,15 @@ public:
     // which is what the slot shows before any round colours it.
     void resetBackColour();
 
+    // A tile of this window dropped here without the pointer, as the
+    // keyboard and screen readers do it: the same event as a drop.
+    void dropTile(ui::LetterTile *tile);
+
 signals:
     void tileDropped(ui::LetterTile *tile, QPointF position);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
@@ -36,6 +41,7 @@ protected:
 
 private:
     LetterTile *acceptedTile(const QDropEvent *event) const;
+    bool accepts(const LetterTile *tile) const;
 };
 
 } // namespace ui

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 
@@ -16,12 +17,33 @@ namespace ui
 LetterTile::LetterTile(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
+    // The tab key reaches it; a press of the pointer starts a drag as before.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 bool LetterTile::isLetter(const QString &caption)
 {
     return caption.size() == 1 && caption.at(0).unicode() >= firstLetterCode &&
            caption.at(0).unicode() < firstLetterCode + letterCount;
+}
+
+void LetterTile::dropOnWord()
+{
+    if (isEnabled() && isVisible())
+        emit dropOnWordRequested(this);
+}
+
+void LetterTile::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            dropOnWord();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void LetterTile::mousePressEvent(QMouseEvent *event)

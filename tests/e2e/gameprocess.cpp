@@ -16,16 +16,44 @@
 namespace
 {
 
+// The output of a tool that succeeded, or "".
+QString run(const QString &program, const QStringList &arguments, int timeoutMs = 5000)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(timeoutMs)) {
+        tool.kill();
+        tool.waitForFinished();
+        return {};
+    }
+    return tool.exitCode() == 0 ? QString::fromUtf8(tool.readAllStandardOutput()) : QString();
+}
+
+// Whether the window has exactly this title (case counts), as the window
+// manager shows it, is viewable and belongs to the process. The toolkit's
+// client leader, an unmapped window named after the program, fails all three.
+bool isWindowOf(const QString &id, const QString &title, qint64 pid)
+{
+    const QString props =
+        run(QStringLiteral("xprop"), {"-id", id, "-notype", "_NET_WM_PID", "_NET_WM_NAME"});
+    const QRegularExpression pidRe(QStringLiteral("^_NET_WM_PID = (\\d+)$"),
+                                   QRegularExpression::MultilineOption);
+    const QRegularExpression nameRe(QStringLiteral("^_NET_WM_NAME = \"(.*)\"$"),
+                                    QRegularExpression::MultilineOption);
+    const QString name = nameRe.match(props).captured(1).replace(
+        QRegularExpression(QStringLiteral("\\\\(.)")), QStringLiteral("\\1"));
+    return pidRe.match(props).captured(1) == QString::number(pid) && name == title &&
+           run(QStringLiteral("xwininfo"), {"-id", id})
+               .contains(QStringLiteral("Map State: IsViewable"));
+}
+
 } // namespace
 
 // xwininfo gives the client area exactly, where xdotool's geometry is off by
 // the window manager's frame.
 QRect GameProcess::windowArea(const QString &id)
 {
-    QProcess info;
-    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-    info.waitForFinished(5000);
-    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    const QString text = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
     auto value = [&](const char *label) {
         const QRegularExpression re(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(label)));
         return re.match(text).captured(1).toInt();
@@ -61,31 +89,25 @@ GameProcess::~GameProcess()
 
 QString GameProcess::xdotool(const QStringList &arguments, int timeoutMs)
 {
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(timeoutMs)) {
-        tool.kill();
-        tool.waitForFinished();
-        return {};
-    }
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    return run(QStringLiteral("xdotool"), arguments, timeoutMs).trimmed();
 }
 
-QString GameProcess::findWindow(const QString &title, qint64 pid)
+QString GameProcess::findWindow(const QString &title, qint64 pid, int timeoutMs)
 {
-    // xdotool gives up on an X error, as when another window goes away during
-    // its search, so the search is tried again until the deadline.
-    QDeadlineTimer deadline(15000);
-    while (!deadline.hasExpired()) {
-        const QString id =
-            xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(pid), "--name",
-                     QStringLiteral("^%1$").arg(title)},
-                    int(std::max<qint64>(deadline.remainingTime(), 1)))
-                .section(u'\n', 0, 0);
-        if (!id.isEmpty())
-            return id;
-        QTest::qWait(100);
-    }
+    // Without --all xdotool takes a window that meets any one condition. Its
+    // name match ignores case and reads only WM_NAME, which the toolkit leaves
+    // empty for an untitled dialog, so the title is checked here instead.
+    const QStringList search = {"search", "--all", "--onlyvisible", "--pid", QString::number(pid)};
+    QDeadlineTimer deadline(timeoutMs);
+    do {
+        // xdotool gives up on an X error, as when another window goes away
+        // during its search, so the search is tried again until the deadline.
+        const QStringList ids = xdotool(search).split(u'\n', Qt::SkipEmptyParts);
+        for (const QString &id : ids)
+            if (isWindowOf(id, title, pid))
+                return id;
+        QTest::qWait(50);
+    } while (!deadline.hasExpired());
     return {};
 }
 
@@ -151,7 +173,7 @@ void GameProcess::dragOnScreen(QPoint from, QPoint to)
 bool GameProcess::startTypedRound(const QString &word, bool dragAndDrop)
 {
     click(makeUpWord);
-    if (!waitForDialog(promptTitle).isValid())
+    if (!waitForPrompt().isValid())
         return false;
     xdotool({"type", "--delay", "30", word});
     key(QStringLiteral("Return"));
@@ -196,6 +218,25 @@ QRect GameProcess::waitForDialog(const QString &title)
         return {};
     QTest::qWait(300);
     return windowArea(id);
+}
+
+QRect GameProcess::waitForPrompt()
+{
+    const QString pid = QString::number(m_process.processId());
+    QDeadlineTimer deadline(15000);
+    do {
+        const QStringList ids = xdotool({"search", "--all", "--onlyvisible", "--pid", pid})
+                                    .split(u'\n', Qt::SkipEmptyParts);
+        for (const QString &id : ids)
+            if (id != m_window && isWindowOf(id, promptTitle, m_process.processId())) {
+                // Typing goes to the prompt once it holds the keyboard focus.
+                if (!QTest::qWaitFor([&] { return xdotool({"getwindowfocus"}) == id; }, 3000))
+                    return {};
+                return windowArea(id);
+            }
+        QTest::qWait(50);
+    } while (!deadline.hasExpired());
+    return {};
 }
 
 bool GameProcess::waitForExit(int milliseconds)

@@ -15,8 +15,8 @@ class GameProcess
 public:
     // The "Make up Word" option, in layout pixels.
     static constexpr QPoint makeUpWord{48, 144};
-    // The word prompt has an empty title, so the window system shows the program's name.
-    static inline const QString promptTitle = QStringLiteral("vornak");
+    // The word prompt is titled with the program's display name, as the game window is.
+    static inline const QString promptTitle = QStringLiteral("Vornak");
 
     explicit GameProcess(const QStringList &environment = {});
     ~GameProcess();
@@ -43,16 +43,20 @@ public:
 
     // Waits for the window with this exact title to map, and gives its area.
     QRect waitForDialog(const QString &title);
+    // The word prompt: the game's other window with the game window's title.
+    QRect waitForPrompt();
 
     bool waitForExit(int milliseconds);
     int exitCode() const { return m_process.exitCode(); }
+    qint64 processId() const { return m_process.processId(); }
     bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
 
     static QString xdotool(const QStringList &arguments, int timeoutMs = 10000);
     // A drag with the pointer between two points of the screen.
     static void dragOnScreen(QPoint from, QPoint to);
-    // The mapped window of that process with exactly that title, or "".
-    static QString findWindow(const QString &title, qint64 pid);
+    // The viewable window of that process with exactly that title (case
+    // counts), waiting for it up to the timeout; "" if there is none.
+    static QString findWindow(const QString &title, qint64 pid, int timeoutMs = 15000);
     // The client area of any window on the screen.
     static QRect windowArea(const QString &id);
 

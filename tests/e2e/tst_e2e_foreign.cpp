@@ -18,9 +18,8 @@ struct Helper {
     Helper(const QStringList &arguments, const QString &title, QPoint place)
     {
         process.start(QStringLiteral(DRAG_HELPER), arguments);
-        const QString id =
-            GameProcess::xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"})
-                .section(u'\n', 0, 0);
+        process.waitForStarted();
+        const QString id = GameProcess::findWindow(title, process.processId());
         GameProcess::xdotool(
             {"windowmove", "--sync", id, QString::number(place.x()), QString::number(place.y())});
         QTest::qWait(300);

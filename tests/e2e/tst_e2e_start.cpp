@@ -22,6 +22,8 @@ class TestE2EStart : public QObject
 private slots:
     void startWindow_data();
     void startWindow();
+    void windowSearchIsExact_data();
+    void windowSearchIsExact();
     void closeBoxEnds();
     void exitButtonEnds();
 };
@@ -67,6 +69,34 @@ void TestE2EStart::startWindow()
     QVERIFY(game.waitForExit(5000));
     QVERIFY(!game.crashed());
     QCOMPARE(game.exitCode(), 0);
+}
+
+void TestE2EStart::windowSearchIsExact_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("ownProcess");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("the game window") << "Vornak" << true << true;
+    QTest::newRow("another process") << "Vornak" << false << false;
+    // The toolkit's unmapped client leader has this name.
+    QTest::newRow("the program's name") << "vornak" << true << false;
+    QTest::newRow("other case") << "VORNAK" << true << false;
+    QTest::newRow("part of the title") << "Vorna" << true << false;
+    QTest::newRow("a pattern") << "Vorna." << true << false;
+    QTest::newRow("a dialog not yet shown") << "Selection" << true << false;
+}
+
+// A window search finds only the viewable window of the game's own process
+// with exactly the title asked for.
+void TestE2EStart::windowSearchIsExact()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, ownProcess);
+    QFETCH(bool, found);
+    GameProcess game;
+    QVERIFY(game.waitForWindow());
+    const qint64 pid = ownProcess ? game.processId() : QCoreApplication::applicationPid();
+    QCOMPARE(!GameProcess::findWindow(title, pid, 0).isEmpty(), found);
 }
 
 // Closing the window through the window manager ends the program with status 0.
