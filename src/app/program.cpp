@@ -8,6 +8,7 @@
 #include "runtime/programend.h"
 #include "runtime/text.h"
 #include "ui/announcer.h"
+#include "ui/layout.h"
 #include "ui/lettertile.h"
 
 #include <QLabel>
@@ -44,10 +45,11 @@ void Program::load()
 
 void Program::Form_Load()
 {
-    for (char32_t k = 65; k <= 90; ++k)
-        window.cmdLetter(int(k - 65))->setText(runtime::text::character(k));
-    for (char32_t k = 65; k <= 90; ++k)
-        window.lblLetter(int(k - 65))->setText(runtime::text::character(k));
+    using ui::firstLetterCode, ui::letterCount;
+    for (char32_t k = firstLetterCode; k < firstLetterCode + letterCount; ++k)
+        window.cmdLetter(int(k - firstLetterCode))->setText(runtime::text::character(k));
+    for (char32_t k = firstLetterCode; k < firstLetterCode + letterCount; ++k)
+        window.lblLetter(int(k - firstLetterCode))->setText(runtime::text::character(k));
     window.lblStart->setVisible(true);
 }
 

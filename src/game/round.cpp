@@ -10,6 +10,7 @@
 #include "runtime/runtimeerror.h"
 #include "runtime/text.h"
 #include "ui/announcer.h"
+#include "ui/layout.h"
 #include "ui/letterslot.h"
 #include "ui/lettertile.h"
 #include "ui/optionbutton.h"
@@ -30,9 +31,7 @@ namespace
 namespace text = runtime::text;
 using runtime::add16;
 
-constexpr std::int16_t letterCount = 26;
-constexpr std::int16_t slotCount = 10;
-constexpr char32_t firstLetterCode = 65; // "A"
+using ui::firstLetterCode, ui::letterCount, ui::slotCount;
 constexpr std::int16_t losingMisses = 6;
 constexpr qreal slotFontPoints = 16;
 constexpr qreal outcomeFontPoints = 24;

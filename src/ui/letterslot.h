@@ -21,7 +21,8 @@ public:
 
     QColor backColour() const;
     void setBackColour(const QColor &colour);
-    // Back to the system's window-background colour.
+    // Back to the system's background colour for text entry (the palette's Base),
+    // which is what the slot shows before any round colours it.
     void resetBackColour();
 
     // A tile of this window dropped here without the pointer, as the

@@ -3,6 +3,8 @@
 
 #include "ui/lettertile.h"
 
+#include "ui/layout.h"
+
 #include <QApplication>
 #include <QDrag>
 #include <QKeyEvent>
@@ -24,7 +26,8 @@ LetterTile::LetterTile(QWidget *parent) : QLabel(parent)
 
 bool LetterTile::isLetter(const QString &caption)
 {
-    return caption.size() == 1 && caption.at(0) >= u'A' && caption.at(0) <= u'Z';
+    return caption.size() == 1 && caption.at(0).unicode() >= firstLetterCode &&
+           caption.at(0).unicode() < firstLetterCode + letterCount;
 }
 
 void LetterTile::dropOnWord()
