@@ -114,29 +114,59 @@ void TestWayland::exitButtonEnds()
     QCOMPARE(game.exitCode(), 0);
 }
 
-// The title bar that Qt draws offers a maximise button even for a window of
-// fixed size; pressing it leaves the window as it was.
+// Whether the pieces come in this order in the text, from the place given on.
+bool inOrder(const QByteArray &text, qsizetype from, const QList<QByteArray> &pieces)
+{
+    for (const QByteArray &piece : pieces) {
+        from = text.indexOf(piece, from);
+        if (from < 0)
+            return false;
+        from += piece.size();
+    }
+    return true;
+}
+
+// The last window geometry that the game declared before that place of its log.
+QByteArray declaredGeometry(const QByteArray &log, qsizetype before)
+{
+    const QByteArray call = ".set_window_geometry(";
+    const qsizetype at = log.lastIndexOf(call, before - call.size());
+    if (at < 0)
+        return {};
+    const qsizetype start = at + call.size();
+    return log.mid(start, log.indexOf(')', start) - start);
+}
+
+// A window of fixed size keeps its size. The title bar that Qt draws offers a
+// maximise button all the same, and pressing it asks the compositor to
+// maximise the window; sway leaves it as it is. A compositor that grants a
+// maximise sends the window a larger size, as sway's resize does, and the
+// window stays as it was.
 void TestWayland::maximiseChangesNothing()
 {
-    WaylandGame game;
+    WaylandGame game({"WAYLAND_DEBUG=client"});
     QVERIFY(game.waitForWindow());
-    if (!clientDecorated(game))
-        QSKIP("the compositor draws this title bar, and it has no maximise button");
-    const QJsonObject before = game.window();
-    game.saveScreenshot(QStringLiteral("csd-title-bar"));
-    const QRect maximise = titleButton(game, 1);
-    const QImage bar = WaylandGame::screenshotOf(maximise);
-    QVERIFY2(inkIn(bar, bar.rect()).pixels > 0, "no maximise button drawn");
-    QVERIFY(game.clickOnScreen(maximise.center()));
-    // The game has taken the click once it answers the next one: the word prompt.
-    QVERIFY(game.click(GameProcess::makeUpWord));
-    QVERIFY(!game.waitForDialog(GameProcess::promptTitle).isEmpty());
-    const QJsonObject after = game.window();
-    for (const char *key : {"rect", "window_rect", "geometry"})
-        QCOMPARE(WaylandGame::rectOf(after, key), WaylandGame::rectOf(before, key));
-    QCOMPARE(WaylandGame::clientArea(after).size(), QSize(482, 456));
-    QVERIFY(game.key(QStringLiteral("Escape")));
-    QVERIFY(!game.waitForDialog(QStringLiteral("Selection")).isEmpty());
+    const QRect before = WaylandGame::rectOf(game.window(), "geometry");
+    QCOMPARE(before.size(), QSize(482, 456));
+    if (clientDecorated(game)) {
+        const QRect maximise = titleButton(game, 1);
+        const QImage button = WaylandGame::screenshotOf(maximise);
+        QVERIFY2(inkIn(button, button.rect()).pixels > 0, "no maximise button drawn");
+        const qsizetype mark = game.protocolLog().size();
+        QVERIFY(game.clickOnScreen(maximise.center()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            inOrder(game.protocolLog(), mark, {" -> xdg_toplevel@", ".set_maximized()"}), 10000);
+    }
+    const qsizetype mark = game.protocolLog().size();
+    QVERIFY(game.resizeFromCompositor(QSize(1000, 800)));
+    // The window answers the new size with the size it gives itself.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        inOrder(game.protocolLog(), mark,
+                {"xdg_toplevel@", ".configure(", " -> xdg_surface@", ".ack_configure("}),
+        10000);
+    const QByteArray log = game.protocolLog();
+    QCOMPARE(declaredGeometry(log, log.size()), declaredGeometry(log, mark));
+    QVERIFY(log.lastIndexOf(".set_window_geometry(") > mark);
 }
 
 void TestWayland::wonWithClicksThenCleared()

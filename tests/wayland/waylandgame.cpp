@@ -53,7 +53,7 @@ QJsonObject waitUntilStill(const QString &title, qint64 pid, QDeadlineTimer dead
 
 } // namespace
 
-WaylandGame::WaylandGame(const QStringList &arguments)
+WaylandGame::WaylandGame(const QStringList &environment, const QStringList &arguments)
 {
     // The hand comes first, so the seat has its pointer and keyboard when the game starts.
     m_input.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -68,8 +68,12 @@ WaylandGame::WaylandGame(const QStringList &arguments)
     // The game chooses its platform as it does on a Wayland desktop.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"));
+    for (const QString &entry : environment)
+        env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     m_game.setProcessEnvironment(env);
-    m_game.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_game.setProcessChannelMode(env.contains(QStringLiteral("WAYLAND_DEBUG"))
+                                     ? QProcess::ForwardedOutputChannel
+                                     : QProcess::ForwardedChannels);
     if (handReady)
         m_game.start(QStringLiteral(VORNAK_BINARY), arguments);
     else
@@ -269,6 +273,21 @@ bool WaylandGame::closeFromCompositor() const
 {
     return swaymsg({QStringLiteral("[pid=%1 title=\"^Vornak$\"] kill").arg(m_game.processId())})
         .contains(QStringLiteral("\"success\": true"));
+}
+
+bool WaylandGame::resizeFromCompositor(QSize size) const
+{
+    return swaymsg({QStringLiteral("[pid=%1 title=\"^Vornak$\"] resize set %2 %3")
+                        .arg(m_game.processId())
+                        .arg(size.width())
+                        .arg(size.height())})
+        .contains(QStringLiteral("\"success\": true"));
+}
+
+QByteArray WaylandGame::protocolLog()
+{
+    m_log += m_game.readAllStandardError();
+    return m_log;
 }
 
 bool WaylandGame::waitForExit(int milliseconds)

@@ -18,7 +18,9 @@ class WaylandGame
 public:
     static constexpr QSize screenSize{1280, 1024};
 
-    explicit WaylandGame(const QStringList &arguments = {});
+    // With WAYLAND_DEBUG in the environment, the game's protocol log is kept for
+    // protocolLog() instead of being passed on.
+    explicit WaylandGame(const QStringList &environment = {}, const QStringList &arguments = {});
     ~WaylandGame();
     WaylandGame(const WaylandGame &) = delete;
     WaylandGame &operator=(const WaylandGame &) = delete;
@@ -54,6 +56,11 @@ public:
     // Asks the compositor to close the game window, as its close key does.
     bool closeFromCompositor() const;
 
+    // Asks the compositor to give the game window another size, as a maximise does.
+    bool resizeFromCompositor(QSize size) const;
+    // What the game has logged so far.
+    QByteArray protocolLog();
+
     bool waitForExit(int milliseconds);
     int exitCode() const { return m_game.exitCode(); }
     bool crashed() const { return m_game.exitStatus() == QProcess::CrashExit; }
@@ -73,4 +80,5 @@ private:
     QProcess m_input;
     QProcess m_game;
     QRect m_geometry;
+    QByteArray m_log;
 };
