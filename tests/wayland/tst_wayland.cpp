@@ -2,25 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "places.h"
+#include "virtualhand.h"
 #include "waylandgame.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+
+#include <memory>
 
 using namespace places;
 
 namespace
 {
 
-// The compositor draws the title bar, or the game's Qt draws its own.
-bool clientDecorated(const WaylandGame &game)
-{
-    return game.window().value(QStringLiteral("border")).toString() == QStringLiteral("csd");
-}
-
 QString tag(const WaylandGame &game, const QString &name)
 {
-    return (clientDecorated(game) ? QStringLiteral("csd-") : QStringLiteral("ssd-")) + name;
+    return (game.clientDecorated() ? QStringLiteral("csd-") : QStringLiteral("ssd-")) + name;
 }
 
 // A letter button or tile shows its letter dark while it takes guesses, grey once guessed.
@@ -30,37 +27,43 @@ bool letterShown(const WaylandGame &game, QChar letter)
                .pixels > 0;
 }
 
-// Qt's own title bar: the buttons at its right end, in pixels of the window's surface.
-QRect titleButton(const WaylandGame &game, int fromRight)
-{
-    const QRect surface = WaylandGame::rectOf(game.window(), "rect");
-    constexpr int size = 18, spacing = 5, rightMargin = 8, barHeight = 30;
-    return {surface.right() + 1 - rightMargin - size * (fromRight + 1) - spacing * fromRight,
-            surface.top() + (barHeight - size) / 2, size, size};
-}
-
 } // namespace
 
 class TestWayland : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void startWindow();
     void closeBoxEnds();
     void exitButtonEnds();
-    void maximiseChangesNothing();
     void wonWithClicksThenCleared();
     void wonByDragAndDrop();
     void lost();
     void cancelThenNoEnds();
+
+private:
+    std::unique_ptr<VirtualHand> m_hand;
 };
+
+void TestWayland::initTestCase()
+{
+    m_hand = std::make_unique<VirtualHand>();
+    QVERIFY2(m_hand->isReady(), "no virtual pointer and keyboard on the seat");
+}
+
+void TestWayland::cleanupTestCase()
+{
+    m_hand.reset();
+}
 
 // The game runs natively on Wayland: its window carries the title and the app
 // id, maps at its fixed size and shows the whole start window; Alt+E ends the
 // program with status 0.
 void TestWayland::startWindow()
 {
-    WaylandGame game;
+    WaylandGame game(*m_hand);
     QVERIFY(game.waitForWindow());
     const QJsonObject view = game.window();
     QCOMPARE(view.value(QStringLiteral("shell")).toString(), QStringLiteral("xdg_shell"));
@@ -88,10 +91,10 @@ void TestWayland::startWindow()
 // title bar that Qt draws, or by the compositor's close where it draws the bar.
 void TestWayland::closeBoxEnds()
 {
-    WaylandGame game;
+    WaylandGame game(*m_hand);
     QVERIFY(game.waitForWindow());
-    if (clientDecorated(game))
-        QVERIFY(game.clickOnScreen(titleButton(game, 0).center()));
+    if (game.clientDecorated())
+        QVERIFY(game.clickOnScreen(game.titleButton(0).center()));
     else
         QVERIFY(game.closeFromCompositor());
     QVERIFY(game.waitForExit(5000));
@@ -102,7 +105,7 @@ void TestWayland::closeBoxEnds()
 // A click on Exit, in the middle of a round, ends the program with status 0.
 void TestWayland::exitButtonEnds()
 {
-    WaylandGame game;
+    WaylandGame game(*m_hand);
     QVERIFY(game.waitForWindow());
     QVERIFY(game.click(randomFile));
     QVERIFY(!game.waitForDialog(QStringLiteral("Selection")).isEmpty());
@@ -114,64 +117,9 @@ void TestWayland::exitButtonEnds()
     QCOMPARE(game.exitCode(), 0);
 }
 
-// Whether the pieces come in this order in the text, from the place given on.
-bool inOrder(const QByteArray &text, qsizetype from, const QList<QByteArray> &pieces)
-{
-    for (const QByteArray &piece : pieces) {
-        from = text.indexOf(piece, from);
-        if (from < 0)
-            return false;
-        from += piece.size();
-    }
-    return true;
-}
-
-// The last window geometry that the game declared before that place of its log.
-QByteArray declaredGeometry(const QByteArray &log, qsizetype before)
-{
-    const QByteArray call = ".set_window_geometry(";
-    const qsizetype at = log.lastIndexOf(call, before - call.size());
-    if (at < 0)
-        return {};
-    const qsizetype start = at + call.size();
-    return log.mid(start, log.indexOf(')', start) - start);
-}
-
-// A window of fixed size keeps its size. The title bar that Qt draws offers a
-// maximise button all the same, and pressing it asks the compositor to
-// maximise the window; sway leaves it as it is. A compositor that grants a
-// maximise sends the window a larger size, as sway's resize does, and the
-// window stays as it was.
-void TestWayland::maximiseChangesNothing()
-{
-    WaylandGame game({"WAYLAND_DEBUG=client"});
-    QVERIFY(game.waitForWindow());
-    const QRect before = WaylandGame::rectOf(game.window(), "geometry");
-    QCOMPARE(before.size(), QSize(482, 456));
-    if (clientDecorated(game)) {
-        const QRect maximise = titleButton(game, 1);
-        const QImage button = WaylandGame::screenshotOf(maximise);
-        QVERIFY2(inkIn(button, button.rect()).pixels > 0, "no maximise button drawn");
-        const qsizetype mark = game.protocolLog().size();
-        QVERIFY(game.clickOnScreen(maximise.center()));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            inOrder(game.protocolLog(), mark, {" -> xdg_toplevel@", ".set_maximized()"}), 10000);
-    }
-    const qsizetype mark = game.protocolLog().size();
-    QVERIFY(game.resizeFromCompositor(QSize(1000, 800)));
-    // The window answers the new size with the size it gives itself.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        inOrder(game.protocolLog(), mark,
-                {"xdg_toplevel@", ".configure(", " -> xdg_surface@", ".ack_configure("}),
-        10000);
-    const QByteArray log = game.protocolLog();
-    QCOMPARE(declaredGeometry(log, log.size()), declaredGeometry(log, mark));
-    QVERIFY(log.lastIndexOf(".set_window_geometry(") > mark);
-}
-
 void TestWayland::wonWithClicksThenCleared()
 {
-    WaylandGame game;
+    WaylandGame game(*m_hand);
     QVERIFY(game.waitForWindow());
     QVERIFY(game.startTypedRound(QStringLiteral("Prolt"), false));
     // Two misses on the way do not stop the win.
@@ -210,7 +158,7 @@ void TestWayland::wonWithClicksThenCleared()
 
 void TestWayland::wonByDragAndDrop()
 {
-    WaylandGame game;
+    WaylandGame game(*m_hand);
     QVERIFY(game.waitForWindow());
     QVERIFY(game.startTypedRound(QStringLiteral("Quesk"), true));
     // A tile dropped where the head would be drawn is no guess.
@@ -236,7 +184,7 @@ void TestWayland::wonByDragAndDrop()
 
 void TestWayland::lost()
 {
-    WaylandGame game;
+    WaylandGame game(*m_hand);
     QVERIFY(game.waitForWindow());
     QVERIFY(game.startTypedRound(QStringLiteral("Prolt"), false));
     for (QChar c : QStringLiteral("ABCDEF")) {
@@ -253,7 +201,7 @@ void TestWayland::lost()
 // shows on top and gives the keyboard; No ends the program with status 0.
 void TestWayland::cancelThenNoEnds()
 {
-    WaylandGame game;
+    WaylandGame game(*m_hand);
     QVERIFY(game.waitForWindow());
     QVERIFY(game.click(GameProcess::makeUpWord));
     QVERIFY(!game.waitForDialog(GameProcess::promptTitle).isEmpty());

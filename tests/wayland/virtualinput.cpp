@@ -278,7 +278,7 @@ int main(int argc, char **argv)
     if (globals.pointers)
         zwlr_virtual_pointer_manager_v1_destroy(globals.pointers);
     if (globals.keyboards)
-        wl_proxy_destroy(reinterpret_cast<wl_proxy *>(globals.keyboards));
+        zwp_virtual_keyboard_manager_v1_destroy(globals.keyboards);
     if (globals.seat)
         wl_seat_destroy(globals.seat);
     wl_registry_destroy(registry);

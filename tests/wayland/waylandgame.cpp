@@ -4,6 +4,7 @@
 #include "waylandgame.h"
 
 #include "gameprocess.h"
+#include "virtualhand.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -15,7 +16,6 @@
 namespace
 {
 
-constexpr int patienceMs = 15000;
 // The compositor places a new window and may move it once more just after
 // it maps; a place that holds over this many looks in a row is its own.
 constexpr int stillLooks = 4;
@@ -51,19 +51,27 @@ QJsonObject waitUntilStill(const QString &title, qint64 pid, QDeadlineTimer dead
     return {};
 }
 
+// Qt takes a dialog for the active window a round trip after the compositor
+// gave it the keyboard, and only then do its access keys work. It shows so
+// with the highlighted frame of the focused control.
+bool showsFocusFrame(const QImage &shot)
+{
+    int highlighted = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.blue() > c.red() + 60 && c.blue() > c.green() + 20)
+                ++highlighted;
+        }
+    return highlighted > 20;
+}
+
 } // namespace
 
-WaylandGame::WaylandGame(const QStringList &environment, const QStringList &arguments)
+WaylandGame::WaylandGame(VirtualHand &hand, const QStringList &environment,
+                         const QStringList &arguments)
+    : m_hand(hand)
 {
-    // The hand comes first, so the seat has its pointer and keyboard when the game starts.
-    m_input.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_input.start(QStringLiteral(VIRTUAL_INPUT),
-                  {QString::number(screenSize.width()), QString::number(screenSize.height())});
-    QDeadlineTimer ready(patienceMs);
-    while (!m_input.canReadLine() && m_input.state() != QProcess::NotRunning && !ready.hasExpired())
-        m_input.waitForReadyRead(int(std::max<qint64>(ready.remainingTime(), 1)));
-    const bool handReady = m_input.readLine().trimmed() == "ready";
-
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // The game chooses its platform as it does on a Wayland desktop.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -74,19 +82,14 @@ WaylandGame::WaylandGame(const QStringList &environment, const QStringList &argu
     m_game.setProcessChannelMode(env.contains(QStringLiteral("WAYLAND_DEBUG"))
                                      ? QProcess::ForwardedOutputChannel
                                      : QProcess::ForwardedChannels);
-    if (handReady)
-        m_game.start(QStringLiteral(VORNAK_BINARY), arguments);
-    else
-        qWarning("virtual input did not start");
+    m_game.start(QStringLiteral(VORNAK_BINARY), arguments);
 }
 
 WaylandGame::~WaylandGame()
 {
-    for (QProcess *process : {&m_game, &m_input}) {
-        if (process->state() == QProcess::NotRunning)
-            continue;
-        process->kill();
-        process->waitForFinished(5000);
+    if (m_game.state() != QProcess::NotRunning) {
+        m_game.kill();
+        m_game.waitForFinished(5000);
     }
 }
 
@@ -123,13 +126,18 @@ QRect WaylandGame::rectOf(const QJsonObject &view, const char *key)
             r.value(QStringLiteral("width")).toInt(), r.value(QStringLiteral("height")).toInt()};
 }
 
-// Where the compositor draws the title bar, the window's rect holds only the
-// client's surface; where the client draws it, the surface holds the title
-// bar too, and the client area is the window's own size inside it.
+// Where the compositor draws the title bar, the window's rect holds the
+// client's surface inside a border as wide below as on the sides; sway's tree
+// does not always count the title bar above it, so the surface is found from
+// the rect's lower edge. Where the client draws the title bar, the surface
+// holds it too, and the client area is the window's own size inside it.
 QRect WaylandGame::clientArea(const QJsonObject &view)
 {
     const QRect rect = rectOf(view, "rect");
-    const QRect surface = rectOf(view, "window_rect").translated(rect.topLeft());
+    const QRect inner = rectOf(view, "window_rect");
+    const int border = inner.x();
+    const QRect surface(QPoint(rect.x() + border, rect.bottom() + 1 - border - inner.height()),
+                        inner.size());
     const QSize size = rectOf(view, "geometry").size();
     const int side = (surface.width() - size.width()) / 2;
     const int top = surface.height() - size.height() - side;
@@ -139,6 +147,20 @@ QRect WaylandGame::clientArea(const QJsonObject &view)
 QJsonObject WaylandGame::window() const
 {
     return findView(QStringLiteral("Vornak"), m_game.processId());
+}
+
+bool WaylandGame::clientDecorated() const
+{
+    return window().value(QStringLiteral("border")).toString() == QStringLiteral("csd");
+}
+
+// Qt's title bar is 30 pixels high, with square buttons at its right end.
+QRect WaylandGame::titleButton(int fromRight) const
+{
+    const QRect surface = rectOf(window(), "rect");
+    constexpr int size = 18, spacing = 5, rightMargin = 8, barHeight = 30;
+    return {surface.right() + 1 - rightMargin - size * (fromRight + 1) - spacing * fromRight,
+            surface.top() + (barHeight - size) / 2, size, size};
 }
 
 bool WaylandGame::waitForWindow()
@@ -159,14 +181,7 @@ bool WaylandGame::waitForWindow()
 
 bool WaylandGame::input(const QString &command)
 {
-    m_input.write(command.toUtf8() + '\n');
-    QDeadlineTimer deadline(patienceMs);
-    while (!m_input.canReadLine() && m_input.state() == QProcess::Running && !deadline.hasExpired())
-        m_input.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 1)));
-    const QByteArray answer = m_input.readLine().trimmed();
-    if (answer != "ok")
-        qWarning("virtual input: %s: %s", qPrintable(command), answer.constData());
-    return answer == "ok";
+    return m_hand.send(command);
 }
 
 // The compositor draws the pointer into the screenshots: after a click or a
@@ -223,10 +238,35 @@ bool WaylandGame::type(const QString &text)
 
 bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
 {
-    if (!click(GameProcess::makeUpWord) || waitForDialog(GameProcess::promptTitle).isEmpty() ||
-        !type(word) || !key(QStringLiteral("Return")) ||
-        waitForDialog(QStringLiteral("Selection")).isEmpty() ||
-        !key(dragAndDrop ? QStringLiteral("Return") : QStringLiteral("alt+n")))
+    if (!click(GameProcess::makeUpWord))
+        return false;
+    const QJsonObject prompt = waitForDialog(GameProcess::promptTitle);
+    if (prompt.isEmpty()) {
+        qWarning("the word prompt did not show");
+        return false;
+    }
+    // The word is in the prompt's text box once its letters show there.
+    const QRect promptArea = clientArea(prompt);
+    const int inkBefore =
+        inkIn(screenshotOf(promptArea), QRect(QPoint(), promptArea.size())).pixels;
+    if (!type(word))
+        return false;
+    QDeadlineTimer typed(patienceMs);
+    while (inkIn(screenshotOf(promptArea), QRect(QPoint(), promptArea.size())).pixels <
+               inkBefore + 10 * word.size() &&
+           !typed.hasExpired())
+        QTest::qWait(lookEveryMs);
+    if (typed.hasExpired()) {
+        qWarning("the word never showed in the prompt");
+        return false;
+    }
+    if (!key(QStringLiteral("Return")))
+        return false;
+    if (waitForDialog(QStringLiteral("Selection")).isEmpty()) {
+        qWarning("the drag question did not show");
+        return false;
+    }
+    if (!key(dragAndDrop ? QStringLiteral("Return") : QStringLiteral("alt+n")))
         return false;
     // The round is set up once the game window has the keyboard again and shows
     // its first slot, white and empty.
@@ -238,6 +278,7 @@ bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
             return true;
         QTest::qWait(lookEveryMs);
     }
+    qWarning("the round did not start");
     return false;
 }
 
@@ -266,7 +307,16 @@ QImage WaylandGame::saveScreenshot(const QString &name) const
 
 QJsonObject WaylandGame::waitForDialog(const QString &title) const
 {
-    return waitUntilStill(title, m_game.processId(), QDeadlineTimer(patienceMs));
+    QDeadlineTimer deadline(patienceMs);
+    const QJsonObject view = waitUntilStill(title, m_game.processId(), deadline);
+    if (view.isEmpty())
+        return {};
+    while (!showsFocusFrame(screenshotOf(clientArea(view)))) {
+        if (deadline.hasExpired())
+            return {};
+        QTest::qWait(lookEveryMs);
+    }
+    return view;
 }
 
 bool WaylandGame::closeFromCompositor() const

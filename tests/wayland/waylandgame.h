@@ -9,18 +9,23 @@
 #include <QRect>
 #include <QStringList>
 
+class VirtualHand;
+
 // The built game on a Wayland compositor (sway), driven as a person drives
-// it: a virtual pointer and keyboard on the seat give real moves, clicks,
-// drags and keys; the compositor's tree tells where each window is, and
-// grim takes the screenshots.
+// it: the hand's virtual pointer and keyboard on the seat give real moves,
+// clicks, drags and keys; the compositor's tree tells where each window is,
+// and grim takes the screenshots.
 class WaylandGame
 {
 public:
     static constexpr QSize screenSize{1280, 1024};
+    // How long any one wait for the game or the compositor may take.
+    static constexpr int patienceMs = 15000;
 
     // With WAYLAND_DEBUG in the environment, the game's protocol log is kept for
     // protocolLog() instead of being passed on.
-    explicit WaylandGame(const QStringList &environment = {}, const QStringList &arguments = {});
+    explicit WaylandGame(VirtualHand &hand, const QStringList &environment = {},
+                         const QStringList &arguments = {});
     ~WaylandGame();
     WaylandGame(const WaylandGame &) = delete;
     WaylandGame &operator=(const WaylandGame &) = delete;
@@ -31,6 +36,11 @@ public:
     QRect geometry() const { return m_geometry; }
     // The window's node in the compositor's tree, as it is now.
     QJsonObject window() const;
+    // Whether Qt draws the window's title bar, not the compositor.
+    bool clientDecorated() const;
+    // A button of the title bar that Qt draws, counted from its right end
+    // (0 closes, 1 maximises), on the screen.
+    QRect titleButton(int fromRight) const;
     // Layout pixels are screen pixels here: the output has scale 1.
     static QPoint inShot(QPoint at) { return at; }
     static QRect inShot(const QRect &area) { return area; }
@@ -77,7 +87,7 @@ private:
     bool input(const QString &command);
     bool rest();
 
-    QProcess m_input;
+    VirtualHand &m_hand;
     QProcess m_game;
     QRect m_geometry;
     QByteArray m_log;
