@@ -22,33 +22,50 @@ namespace
 
 QtMessageHandler previousHandler = nullptr;
 QStringList startupMessages;
+QByteArray chosenPlatform;
 
 // While the application connects to the display, Qt's messages are held
-// back: a failure is said in one line and ends the program with status 1,
-// instead of several lines and Qt's abort with a core dump.
-void startupHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+// back. A failure is said in one line, followed by Qt's own reason, and ends
+// the program with status 1 instead of Qt's abort with a core dump.
+void startupHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "vornak: cannot open a display to show the game on\n");
-        std::_Exit(1);
-    }
-    startupMessages.append(message);
+    startupMessages.append(qFormatLogMessage(type, context, message));
+    if (type != QtFatalMsg)
+        return;
+    const QByteArray plugin =
+        chosenPlatform.isEmpty() ? QByteArray() : " \"" + chosenPlatform + '"';
+    std::fprintf(stderr,
+                 "vornak: cannot open a display to show the game on: Qt's platform plugin%s is "
+                 "missing or failed\n",
+                 plugin.constData());
+    for (const QString &line : std::as_const(startupMessages))
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+    std::_Exit(1);
 }
 
-bool displayNamed()
+// The platform that the player chose, read as Qt reads it: the last
+// -platform option wins over QT_QPA_PLATFORM.
+QByteArray namedPlatform(int argc, char **argv)
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
-        return true;
-    return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArrayView arg(argv[i]);
+        if (arg == "-platform" || arg == "--platform")
+            platform = argv[++i];
+    }
+    return platform;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (!displayNamed()) {
-        std::fprintf(stderr, "vornak: no display to show the game on (DISPLAY is not set)\n");
+    chosenPlatform = namedPlatform(argc, argv);
+    // Without a chosen platform Qt looks for a Wayland or an X display.
+    if (chosenPlatform.isEmpty() && qgetenv("DISPLAY").isEmpty() &&
+        qgetenv("WAYLAND_DISPLAY").isEmpty()) {
+        std::fprintf(stderr, "vornak: no display to show the game on: neither DISPLAY nor "
+                             "WAYLAND_DISPLAY is set\n");
         return 1;
     }
     previousHandler = qInstallMessageHandler(startupHandler);
@@ -57,8 +74,8 @@ int main(int argc, char **argv)
     // The X11 window class, which the menu entry names, whatever the binary is called.
     QCoreApplication::setApplicationName(QStringLiteral(VORNAK_WM_CLASS));
     qInstallMessageHandler(previousHandler);
-    for (const QString &message : std::as_const(startupMessages))
-        qWarning().noquote() << message;
+    for (const QString &line : std::as_const(startupMessages))
+        std::fprintf(stderr, "%s\n", qPrintable(line));
 
     app::Dispatcher *dispatcherRef = nullptr;
     runtime::WidgetDialogs dialogs([&] { return dispatcherRef && dispatcherRef->hasEnded(); });

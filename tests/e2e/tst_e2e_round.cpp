@@ -2,47 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "gameprocess.h"
+#include "places.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
+using namespace places;
+
 namespace
 {
 
-// Places in layout pixels at 96 DPI (twips / 15).
-QPoint letterCentre(QChar letter)
-{
-    const int i = letter.unicode() - u'A';
-    return i < 13 ? QPoint(32 + 32 * i + 16, 320 + 16) : QPoint(24 + 32 * (i - 13) + 16, 352 + 16);
-}
-
-QPoint slotCorner(int i)
-{
-    return {72 + 32 * i + 5, 280 + 5};
-}
-
-QPoint slotCentre(int i)
-{
-    return {72 + 32 * i + 16, 280 + 16};
-}
-
-const QRect resultArea(96, 0, 289, 33);
 const QString dpiTag = qEnvironmentVariable("VORNAK_E2E_DPI", QStringLiteral("96")) + "dpi-";
-const QPoint pictureInner(106, 34);
-
-bool isYellow(const GameProcess &game, const QImage &shot, QPoint at)
-{
-    const QColor c = shot.pixelColor(game.inShot(at));
-    return c.red() > 240 && c.green() > 240 && c.blue() < 30;
-}
-
-// Whether a drawn line or outline passes within a pixel of the point, given in twips of the drawing
-// area.
-bool drawnNear(const GameProcess &game, const QImage &shot, QPoint twips)
-{
-    const QPoint p = pictureInner + QPoint(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0));
-    return inkIn(shot, game.inShot(QRect(p - QPoint(1, 1), QSize(3, 3)))).pixels > 0;
-}
 
 } // namespace
 
@@ -120,16 +90,8 @@ void TestE2ERound::lost()
         game.click(letterCentre(c));
     const QImage lost = game.saveScreenshot(dpiTag + QStringLiteral("lost"));
     QVERIFY(inkIn(lost, game.inShot(resultArea)).pixels > 50); // "You Lose"
-    const QPoint parts[] = {
-        {1600, 350},  {300, 1800},  {300, 3400},  // rope, post, base
-        {1600, 400},  {1000, 1000}, {1600, 1600}, // head: top, side, bottom
-        {1600, 2200}, {800, 3200},  {2400, 3200}, // body, both legs' ends
-        {800, 1600},  {2400, 1600},               // both arms' ends
-    };
-    for (const QPoint &part : parts)
-        QVERIFY2(drawnNear(game, lost, part),
-                 qPrintable(QStringLiteral("%1,%2").arg(part.x()).arg(part.y())));
-    QVERIFY(!drawnNear(game, lost, {1600, 1000})); // the head is not filled
+    const QString fault = figureFault(game, lost);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestE2ERound::cancelThenNoEnds()

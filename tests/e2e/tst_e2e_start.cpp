@@ -2,19 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "gameprocess.h"
+#include "places.h"
 
 #include <QTest>
 
-namespace
-{
-
-// Places in layout pixels at 96 DPI (twips / 15).
-const QRect promptArea(16, 280, 457, 113);
-const QRect frameArea(8, 56, 89, 129);
-const QRect exitArea(16, 400, 97, 33);
-const QRect resetArea(368, 400, 81, 33);
-
-} // namespace
+using namespace places;
 
 class TestE2EStart : public QObject
 {
@@ -115,7 +107,7 @@ void TestE2EStart::exitButtonEnds()
 {
     GameProcess game;
     QVERIFY(game.waitForWindow());
-    game.click(QPoint(48, 104)); // Random File
+    game.click(randomFile);
     QVERIFY(game.waitForDialog(QStringLiteral("Selection")).isValid());
     game.key(QStringLiteral("Return"));
     game.click(exitArea.center());

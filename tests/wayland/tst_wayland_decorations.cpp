@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gameprocess.h" // inkIn
+#include "virtualhand.h"
+#include "waylandgame.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace
+{
+
+// Whether the pieces come in this order in the text, from the place given on.
+bool inOrder(const QByteArray &text, qsizetype from, const QList<QByteArray> &pieces)
+{
+    for (const QByteArray &piece : pieces) {
+        from = text.indexOf(piece, from);
+        if (from < 0)
+            return false;
+        from += piece.size();
+    }
+    return true;
+}
+
+// The last window geometry that the game declared before that place of its log.
+QByteArray declaredGeometry(const QByteArray &log, qsizetype before)
+{
+    const QByteArray call = ".set_window_geometry(";
+    const qsizetype at = log.lastIndexOf(call, before - call.size());
+    if (at < 0)
+        return {};
+    const qsizetype start = at + call.size();
+    return log.mid(start, log.indexOf(')', start) - start);
+}
+
+} // namespace
+
+// The window's title bar and size on Wayland. A run of its own: the window
+// answers the compositor's resize without a new frame, and sway 1.7 then
+// mislays the later windows of the same run (their clicks go nowhere).
+class TestWaylandDecorations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void maximiseChangesNothing();
+
+private:
+    std::unique_ptr<VirtualHand> m_hand;
+};
+
+void TestWaylandDecorations::initTestCase()
+{
+    m_hand = std::make_unique<VirtualHand>();
+    QVERIFY2(m_hand->isReady(), "no virtual pointer and keyboard on the seat");
+}
+
+void TestWaylandDecorations::cleanupTestCase()
+{
+    m_hand.reset();
+}
+
+// A window of fixed size keeps its size. The title bar that Qt draws offers a
+// maximise button all the same, and pressing it asks the compositor to
+// maximise the window; sway leaves it as it is. A compositor that grants a
+// maximise sends the window a larger size, as sway's resize does, and the
+// window stays as it was.
+void TestWaylandDecorations::maximiseChangesNothing()
+{
+    WaylandGame game(*m_hand, {"WAYLAND_DEBUG=client"});
+    QVERIFY(game.waitForWindow());
+    const QRect before = WaylandGame::rectOf(game.window(), "geometry");
+    QCOMPARE(before.size(), QSize(482, 456));
+    if (game.clientDecorated()) {
+        const QRect maximise = game.titleButton(1);
+        const QImage button = WaylandGame::screenshotOf(maximise);
+        QVERIFY2(inkIn(button, button.rect()).pixels > 0, "no maximise button drawn");
+        const qsizetype mark = game.protocolLog().size();
+        QVERIFY(game.clickOnScreen(maximise.center()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            inOrder(game.protocolLog(), mark, {" -> xdg_toplevel@", ".set_maximized()"}), 10000);
+    }
+    const qsizetype mark = game.protocolLog().size();
+    QVERIFY(game.resizeFromCompositor(QSize(1000, 800)));
+    // The window answers the new size with the size it gives itself.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        inOrder(game.protocolLog(), mark,
+                {"xdg_toplevel@", ".configure(", " -> xdg_surface@", ".ack_configure("}),
+        10000);
+    const QByteArray log = game.protocolLog();
+    QCOMPARE(declaredGeometry(log, log.size()), declaredGeometry(log, mark));
+    QVERIFY(log.lastIndexOf(".set_window_geometry(") > mark);
+}
+
+QTEST_GUILESS_MAIN(TestWaylandDecorations)
+#include "tst_wayland_decorations.moc"

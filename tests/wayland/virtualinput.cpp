@@ -1,0 +1,287 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Holds a virtual pointer and a virtual keyboard on the compositor's seat and
+// works them as a hand would, one command a line from standard input:
+//   move X Y        the pointer to that place of the screen
+//   down | up       the left button
+//   key [MOD+]NAME  one key by its keysym name, as in alt+e or Return
+//   type TEXT       the text, key by key
+// Each command is answered "ok" once the compositor has taken it, or
+// "error ..." when it cannot be done.
+//   virtualinput WIDTH HEIGHT    the screen's size in pixels
+
+#include "virtual-keyboard-unstable-v1-client-protocol.h"
+#include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
+
+#include <linux/input-event-codes.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <wayland-client.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace
+{
+
+struct Globals {
+    wl_seat *seat = nullptr;
+    zwlr_virtual_pointer_manager_v1 *pointers = nullptr;
+    zwp_virtual_keyboard_manager_v1 *keyboards = nullptr;
+};
+
+void announce(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t)
+{
+    auto *globals = static_cast<Globals *>(data);
+    const std::string_view kind(interface);
+    if (kind == wl_seat_interface.name && !globals->seat)
+        globals->seat =
+            static_cast<wl_seat *>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+    else if (kind == zwlr_virtual_pointer_manager_v1_interface.name)
+        globals->pointers = static_cast<zwlr_virtual_pointer_manager_v1 *>(
+            wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
+    else if (kind == zwp_virtual_keyboard_manager_v1_interface.name)
+        globals->keyboards = static_cast<zwp_virtual_keyboard_manager_v1 *>(
+            wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1));
+}
+
+void withdraw(void *, wl_registry *, uint32_t) {}
+
+const wl_registry_listener registryListener{announce, withdraw};
+
+uint32_t now()
+{
+    using namespace std::chrono;
+    return uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// Where a keysym sits on the keymap: its evdev key code, and whether it needs Shift.
+struct Place {
+    uint32_t key;
+    bool shifted;
+};
+
+class Hand
+{
+public:
+    Hand(wl_display *display, const Globals &globals, uint32_t width, uint32_t height)
+        : m_display(display), m_width(width), m_height(height)
+    {
+        m_pointer =
+            zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.pointers, globals.seat);
+        m_keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(globals.keyboards,
+                                                                             globals.seat);
+    }
+
+    ~Hand()
+    {
+        if (m_keymap)
+            xkb_keymap_unref(m_keymap);
+        if (m_context)
+            xkb_context_unref(m_context);
+        zwlr_virtual_pointer_v1_destroy(m_pointer);
+        zwp_virtual_keyboard_v1_destroy(m_keyboard);
+    }
+
+    Hand(const Hand &) = delete;
+    Hand &operator=(const Hand &) = delete;
+
+    // A plain US keymap, handed to the compositor, which gives it to the clients.
+    bool loadKeymap()
+    {
+        m_context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+        const xkb_rule_names names{"evdev", "pc105", "us", "", ""};
+        m_keymap = m_context
+                       ? xkb_keymap_new_from_names(m_context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS)
+                       : nullptr;
+        if (!m_keymap)
+            return false;
+        char *text = xkb_keymap_get_as_string(m_keymap, XKB_KEYMAP_FORMAT_TEXT_V1);
+        const size_t size = std::strlen(text) + 1;
+        const int fd = memfd_create("keymap", MFD_CLOEXEC);
+        const bool written = fd >= 0 && write(fd, text, size) == ssize_t(size);
+        std::free(text);
+        if (written)
+            zwp_virtual_keyboard_v1_keymap(m_keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd,
+                                           uint32_t(size));
+        if (fd >= 0)
+            close(fd);
+        m_shift = 1u << xkb_keymap_mod_get_index(m_keymap, XKB_MOD_NAME_SHIFT);
+        m_alt = 1u << xkb_keymap_mod_get_index(m_keymap, XKB_MOD_NAME_ALT);
+        m_control = 1u << xkb_keymap_mod_get_index(m_keymap, XKB_MOD_NAME_CTRL);
+        return written;
+    }
+
+    // Runs one command line; the answer's text, empty when it went well.
+    std::string run(const std::string &line)
+    {
+        std::istringstream words(line);
+        std::string verb;
+        words >> verb;
+        if (verb == "move") {
+            long x = -1, y = -1;
+            words >> x >> y;
+            if (x < 0 || y < 0 || x >= long(m_width) || y >= long(m_height))
+                return "outside the screen";
+            zwlr_virtual_pointer_v1_motion_absolute(m_pointer, now(), uint32_t(x), uint32_t(y),
+                                                    m_width, m_height);
+            zwlr_virtual_pointer_v1_frame(m_pointer);
+        } else if (verb == "down" || verb == "up") {
+            zwlr_virtual_pointer_v1_button(m_pointer, now(), BTN_LEFT,
+                                           verb == "down" ? WL_POINTER_BUTTON_STATE_PRESSED
+                                                          : WL_POINTER_BUTTON_STATE_RELEASED);
+            zwlr_virtual_pointer_v1_frame(m_pointer);
+        } else if (verb == "key") {
+            std::string spec;
+            words >> spec;
+            if (!pressChord(spec))
+                return "no such key: " + spec;
+        } else if (verb == "type") {
+            const std::string text = line.size() > 5 ? line.substr(5) : std::string();
+            for (const char c : text)
+                if (!typeCharacter(c))
+                    return std::string("cannot type: ") + c;
+        } else {
+            return "unknown command: " + verb;
+        }
+        return wl_display_roundtrip(m_display) < 0 ? "the compositor went away" : "";
+    }
+
+private:
+    std::optional<Place> find(xkb_keysym_t sym) const
+    {
+        for (xkb_keycode_t code = xkb_keymap_min_keycode(m_keymap);
+             code <= xkb_keymap_max_keycode(m_keymap); ++code)
+            for (xkb_level_index_t level = 0; level < 2; ++level) {
+                const xkb_keysym_t *syms = nullptr;
+                const int count = xkb_keymap_key_get_syms_by_level(m_keymap, code, 0, level, &syms);
+                for (int i = 0; i < count; ++i)
+                    if (syms[i] == sym)
+                        return Place{code - 8, level == 1};
+            }
+        return std::nullopt;
+    }
+
+    void press(uint32_t key, uint32_t modifiers)
+    {
+        zwp_virtual_keyboard_v1_modifiers(m_keyboard, modifiers, 0, 0, 0);
+        zwp_virtual_keyboard_v1_key(m_keyboard, now(), key, WL_KEYBOARD_KEY_STATE_PRESSED);
+        zwp_virtual_keyboard_v1_key(m_keyboard, now(), key, WL_KEYBOARD_KEY_STATE_RELEASED);
+        zwp_virtual_keyboard_v1_modifiers(m_keyboard, 0, 0, 0, 0);
+    }
+
+    bool typeCharacter(char c)
+    {
+        const std::optional<Place> place = find(xkb_utf32_to_keysym(uint32_t(uint8_t(c))));
+        if (!place)
+            return false;
+        press(place->key, place->shifted ? m_shift : 0);
+        return true;
+    }
+
+    // Modifier keys are held down around the key, as a hand holds them.
+    bool pressChord(const std::string &spec)
+    {
+        uint32_t modifiers = 0;
+        std::string rest = spec;
+        struct Modifier {
+            const char *name;
+            uint32_t key;
+            uint32_t mask;
+        };
+        const Modifier known[] = {
+            {"alt+", KEY_LEFTALT, m_alt},
+            {"shift+", KEY_LEFTSHIFT, m_shift},
+            {"ctrl+", KEY_LEFTCTRL, m_control},
+        };
+        uint32_t held[3];
+        int heldCount = 0;
+        for (bool more = true; more;) {
+            more = false;
+            for (const Modifier &m : known)
+                if (rest.rfind(m.name, 0) == 0) {
+                    rest.erase(0, std::strlen(m.name));
+                    modifiers |= m.mask;
+                    held[heldCount++] = m.key;
+                    more = heldCount < 3;
+                }
+        }
+        const xkb_keysym_t sym = xkb_keysym_from_name(rest.c_str(), XKB_KEYSYM_NO_FLAGS);
+        const std::optional<Place> place = sym == XKB_KEY_NoSymbol ? std::nullopt : find(sym);
+        if (!place)
+            return false;
+        for (int i = 0; i < heldCount; ++i)
+            zwp_virtual_keyboard_v1_key(m_keyboard, now(), held[i], WL_KEYBOARD_KEY_STATE_PRESSED);
+        press(place->key, modifiers | (place->shifted ? m_shift : 0));
+        for (int i = heldCount - 1; i >= 0; --i)
+            zwp_virtual_keyboard_v1_key(m_keyboard, now(), held[i], WL_KEYBOARD_KEY_STATE_RELEASED);
+        zwp_virtual_keyboard_v1_modifiers(m_keyboard, 0, 0, 0, 0);
+        return true;
+    }
+
+    wl_display *m_display;
+    uint32_t m_width;
+    uint32_t m_height;
+    zwlr_virtual_pointer_v1 *m_pointer = nullptr;
+    zwp_virtual_keyboard_v1 *m_keyboard = nullptr;
+    xkb_context *m_context = nullptr;
+    xkb_keymap *m_keymap = nullptr;
+    uint32_t m_shift = 0;
+    uint32_t m_alt = 0;
+    uint32_t m_control = 0;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: virtualinput WIDTH HEIGHT\n");
+        return 2;
+    }
+    wl_display *display = wl_display_connect(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "virtualinput: no compositor to connect to\n");
+        return 1;
+    }
+    Globals globals;
+    wl_registry *registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &registryListener, &globals);
+    wl_display_roundtrip(display);
+    int status = 0;
+    if (!globals.seat || !globals.pointers || !globals.keyboards) {
+        std::fprintf(stderr,
+                     "virtualinput: the compositor offers no virtual pointer or keyboard\n");
+        status = 1;
+    } else {
+        Hand hand(display, globals, uint32_t(std::strtoul(argv[1], nullptr, 10)),
+                  uint32_t(std::strtoul(argv[2], nullptr, 10)));
+        if (!hand.loadKeymap() || wl_display_roundtrip(display) < 0) {
+            std::fprintf(stderr, "virtualinput: no keymap\n");
+            status = 1;
+        } else {
+            std::cout << "ready" << std::endl;
+            for (std::string line; std::getline(std::cin, line);) {
+                const std::string error = hand.run(line);
+                std::cout << (error.empty() ? "ok" : "error " + error) << std::endl;
+            }
+        }
+    }
+    if (globals.pointers)
+        zwlr_virtual_pointer_manager_v1_destroy(globals.pointers);
+    if (globals.keyboards)
+        zwp_virtual_keyboard_manager_v1_destroy(globals.keyboards);
+    if (globals.seat)
+        wl_seat_destroy(globals.seat);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return status;
+}

@@ -1,0 +1,355 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "waylandgame.h"
+
+#include "gameprocess.h"
+#include "virtualhand.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcessEnvironment>
+#include <QTest>
+
+namespace
+{
+
+// The compositor places a new window and may move it once more just after
+// it maps; a place that holds over this many looks in a row is its own.
+constexpr int stillLooks = 4;
+constexpr int lookEveryMs = 50;
+
+void collectViews(const QJsonObject &node, QList<QJsonObject> &views)
+{
+    if (node.contains(QStringLiteral("pid")))
+        views.append(node);
+    for (const char *children : {"nodes", "floating_nodes"})
+        for (const QJsonValue &child : node.value(QLatin1String(children)).toArray())
+            collectViews(child.toObject(), views);
+}
+
+// Waits until the view holds its place; the last look at it, or empty if it went away.
+QJsonObject waitUntilStill(const QString &title, qint64 pid, qint64 otherThan,
+                           QDeadlineTimer deadline)
+{
+    QJsonObject last;
+    int same = 0;
+    while (!deadline.hasExpired()) {
+        const QJsonObject view = WaylandGame::findView(title, pid, otherThan);
+        const bool ready = !view.isEmpty() && view.value(QStringLiteral("focused")).toBool();
+        if (ready && WaylandGame::rectOf(view, "rect") == WaylandGame::rectOf(last, "rect") &&
+            WaylandGame::rectOf(view, "window_rect") == WaylandGame::rectOf(last, "window_rect")) {
+            if (++same >= stillLooks)
+                return view;
+        } else {
+            same = 0;
+        }
+        last = ready ? view : QJsonObject();
+        QTest::qWait(lookEveryMs);
+    }
+    return {};
+}
+
+// Qt takes a dialog for the active window a round trip after the compositor
+// gave it the keyboard, and only then do its access keys work. It shows so
+// with the highlighted frame of the focused control.
+bool showsFocusFrame(const QImage &shot)
+{
+    int highlighted = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.blue() > c.red() + 60 && c.blue() > c.green() + 20)
+                ++highlighted;
+        }
+    return highlighted > 20;
+}
+
+} // namespace
+
+WaylandGame::WaylandGame(VirtualHand &hand, const QStringList &environment,
+                         const QStringList &arguments)
+    : m_hand(hand)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The game chooses its platform as it does on a Wayland desktop.
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"));
+    for (const QString &entry : environment)
+        env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    m_game.setProcessEnvironment(env);
+    m_game.setProcessChannelMode(env.contains(QStringLiteral("WAYLAND_DEBUG"))
+                                     ? QProcess::ForwardedOutputChannel
+                                     : QProcess::ForwardedChannels);
+    m_game.start(QStringLiteral(VORNAK_BINARY), arguments);
+}
+
+WaylandGame::~WaylandGame()
+{
+    if (m_game.state() != QProcess::NotRunning) {
+        m_game.kill();
+        m_game.waitForFinished(5000);
+    }
+}
+
+QString WaylandGame::swaymsg(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("swaymsg"), arguments);
+    if (!tool.waitForFinished(10000)) {
+        tool.kill();
+        tool.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+QJsonObject WaylandGame::findView(const QString &title, qint64 pid, qint64 otherThan)
+{
+    QList<QJsonObject> views;
+    collectViews(QJsonDocument::fromJson(swaymsg({"-t", "get_tree"}).toUtf8()).object(), views);
+    for (const QJsonObject &view : std::as_const(views))
+        if (view.value(QStringLiteral("pid")).toInteger() == pid &&
+            view.value(QStringLiteral("name")).toString() == title &&
+            view.value(QStringLiteral("visible")).toBool() &&
+            view.value(QStringLiteral("id")).toInteger() != otherThan)
+            return view;
+    return {};
+}
+
+QRect WaylandGame::rectOf(const QJsonObject &view, const char *key)
+{
+    const QJsonObject r = view.value(QLatin1String(key)).toObject();
+    if (r.isEmpty())
+        return {};
+    return {r.value(QStringLiteral("x")).toInt(), r.value(QStringLiteral("y")).toInt(),
+            r.value(QStringLiteral("width")).toInt(), r.value(QStringLiteral("height")).toInt()};
+}
+
+// Where the compositor draws the title bar, the window's rect holds the
+// client's surface inside a border as wide below as on the sides; sway's tree
+// does not always count the title bar above it, so the surface is found from
+// the rect's lower edge. Where the client draws the title bar, the surface
+// holds it too, and the client area is the window's own size inside it.
+QRect WaylandGame::clientArea(const QJsonObject &view)
+{
+    const QRect rect = rectOf(view, "rect");
+    const QRect inner = rectOf(view, "window_rect");
+    const int border = inner.x();
+    const QRect surface(QPoint(rect.x() + border, rect.bottom() + 1 - border - inner.height()),
+                        inner.size());
+    const QSize size = rectOf(view, "geometry").size();
+    const int side = (surface.width() - size.width()) / 2;
+    const int top = surface.height() - size.height() - side;
+    return {surface.topLeft() + QPoint(side, top), size};
+}
+
+QJsonObject WaylandGame::window() const
+{
+    QList<QJsonObject> views;
+    collectViews(QJsonDocument::fromJson(swaymsg({"-t", "get_tree"}).toUtf8()).object(), views);
+    for (const QJsonObject &view : std::as_const(views))
+        if (view.value(QStringLiteral("id")).toInteger() == m_windowId)
+            return view;
+    return {};
+}
+
+bool WaylandGame::clientDecorated() const
+{
+    return window().value(QStringLiteral("border")).toString() == QStringLiteral("csd");
+}
+
+// Qt's title bar is 30 pixels high, with square buttons at its right end.
+QRect WaylandGame::titleButton(int fromRight) const
+{
+    const QRect surface = rectOf(window(), "rect");
+    constexpr int size = 18, spacing = 5, rightMargin = 8, barHeight = 30;
+    return {surface.right() + 1 - rightMargin - size * (fromRight + 1) - spacing * fromRight,
+            surface.top() + (barHeight - size) / 2, size, size};
+}
+
+bool WaylandGame::waitForWindow()
+{
+    if (!m_game.waitForStarted(5000))
+        return false;
+    const QJsonObject view = waitUntilStill(QStringLiteral("Vornak"), m_game.processId(), -1,
+                                            QDeadlineTimer(patienceMs));
+    if (view.isEmpty())
+        return false;
+    m_windowId = view.value(QStringLiteral("id")).toInteger();
+    m_geometry = clientArea(view);
+    // The first paint is there once the window shows its start prompt.
+    QDeadlineTimer deadline(patienceMs);
+    while (inkIn(screenshot(), QRect(16, 280, 457, 113)).bands != 3 && !deadline.hasExpired())
+        QTest::qWait(lookEveryMs);
+    return !deadline.hasExpired();
+}
+
+bool WaylandGame::input(const QString &command)
+{
+    return m_hand.send(command);
+}
+
+// The compositor draws the pointer into the screenshots: after a click or a
+// drop the hand moves it to the screen's corner, clear of every window.
+bool WaylandGame::rest()
+{
+    return input(QStringLiteral("move 0 0"));
+}
+
+bool WaylandGame::clickOnScreen(QPoint at)
+{
+    return input(QStringLiteral("move %1 %2").arg(at.x()).arg(at.y())) &&
+           input(QStringLiteral("down")) && input(QStringLiteral("up")) && rest();
+}
+
+bool WaylandGame::click(QPoint at)
+{
+    return clickOnScreen(m_geometry.topLeft() + at);
+}
+
+bool WaylandGame::drag(QPoint from, QPoint to)
+{
+    const QPoint start = m_geometry.topLeft() + from;
+    const QPoint end = m_geometry.topLeft() + to;
+    // The compositor draws the dragged tile beside the pointer once the drag is
+    // under way; this part of it is clear of the pointer's arrow.
+    const QRect besidePointer(end + QPoint(14, 4), QSize(18, 24));
+    const QImage before = screenshotOf(besidePointer);
+    if (!input(QStringLiteral("move %1 %2").arg(start.x()).arg(start.y())) ||
+        !input(QStringLiteral("down")))
+        return false;
+    // In steps, as a hand moves, with the button held.
+    constexpr int steps = 12;
+    for (int step = 1; step <= steps; ++step) {
+        const QPoint p = start + (end - start) * step / steps;
+        if (!input(QStringLiteral("move %1 %2").arg(p.x()).arg(p.y())))
+            return false;
+    }
+    QDeadlineTimer deadline(patienceMs);
+    while (screenshotOf(besidePointer) == before && !deadline.hasExpired())
+        QTest::qWait(lookEveryMs);
+    return input(QStringLiteral("up")) && rest() && !deadline.hasExpired();
+}
+
+bool WaylandGame::key(const QString &keys)
+{
+    return input(QStringLiteral("key ") + keys);
+}
+
+bool WaylandGame::type(const QString &text)
+{
+    return input(QStringLiteral("type ") + text);
+}
+
+bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
+{
+    if (!click(GameProcess::makeUpWord))
+        return false;
+    const QJsonObject prompt = waitForDialog(GameProcess::promptTitle);
+    if (prompt.isEmpty()) {
+        qWarning("the word prompt did not show");
+        return false;
+    }
+    // The word is in the prompt's text box once its letters show there.
+    const QRect promptArea = clientArea(prompt);
+    const int inkBefore =
+        inkIn(screenshotOf(promptArea), QRect(QPoint(), promptArea.size())).pixels;
+    if (!type(word))
+        return false;
+    QDeadlineTimer typed(patienceMs);
+    while (inkIn(screenshotOf(promptArea), QRect(QPoint(), promptArea.size())).pixels <
+               inkBefore + 10 * word.size() &&
+           !typed.hasExpired())
+        QTest::qWait(lookEveryMs);
+    if (typed.hasExpired()) {
+        qWarning("the word never showed in the prompt");
+        return false;
+    }
+    if (!key(QStringLiteral("Return")))
+        return false;
+    if (waitForDialog(QStringLiteral("Selection")).isEmpty()) {
+        qWarning("the drag question did not show");
+        return false;
+    }
+    if (!key(dragAndDrop ? QStringLiteral("Return") : QStringLiteral("alt+n")))
+        return false;
+    // The round is set up once the game window has the keyboard again and shows
+    // its first slot, white and empty.
+    QDeadlineTimer deadline(patienceMs);
+    while (!deadline.hasExpired()) {
+        const QImage shot = screenshot();
+        if (window().value(QStringLiteral("focused")).toBool() &&
+            shot.pixelColor(72 + 16, 280 + 3) == Qt::white)
+            return true;
+        QTest::qWait(lookEveryMs);
+    }
+    qWarning("the round did not start");
+    return false;
+}
+
+QImage WaylandGame::screenshotOf(const QRect &screenArea)
+{
+    QProcess grim;
+    grim.start(QStringLiteral("grim"), {"-g",
+                                        QStringLiteral("%1,%2 %3x%4")
+                                            .arg(screenArea.x())
+                                            .arg(screenArea.y())
+                                            .arg(screenArea.width())
+                                            .arg(screenArea.height()),
+                                        "-t", "ppm", "-"});
+    if (!grim.waitForFinished(10000))
+        return {};
+    return QImage::fromData(grim.readAllStandardOutput()).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage WaylandGame::saveScreenshot(const QString &name) const
+{
+    const QImage image = screenshot();
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    image.save(QStringLiteral(SCREENSHOT_DIR "/wayland-%1.png").arg(name));
+    return image;
+}
+
+QJsonObject WaylandGame::waitForDialog(const QString &title) const
+{
+    QDeadlineTimer deadline(patienceMs);
+    // The word prompt has the game window's title: the dialog is the other one.
+    const QJsonObject view = waitUntilStill(title, m_game.processId(), m_windowId, deadline);
+    if (view.isEmpty())
+        return {};
+    while (!showsFocusFrame(screenshotOf(clientArea(view)))) {
+        if (deadline.hasExpired())
+            return {};
+        QTest::qWait(lookEveryMs);
+    }
+    return view;
+}
+
+bool WaylandGame::closeFromCompositor() const
+{
+    return swaymsg({QStringLiteral("[pid=%1 title=\"^Vornak$\"] kill").arg(m_game.processId())})
+        .contains(QStringLiteral("\"success\": true"));
+}
+
+bool WaylandGame::resizeFromCompositor(QSize size) const
+{
+    return swaymsg({QStringLiteral("[pid=%1 title=\"^Vornak$\"] resize set %2 %3")
+                        .arg(m_game.processId())
+                        .arg(size.width())
+                        .arg(size.height())})
+        .contains(QStringLiteral("\"success\": true"));
+}
+
+QByteArray WaylandGame::protocolLog()
+{
+    m_log += m_game.readAllStandardError();
+    return m_log;
+}
+
+bool WaylandGame::waitForExit(int milliseconds)
+{
+    return m_game.state() == QProcess::NotRunning || m_game.waitForFinished(milliseconds);
+}
