@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: setup build build-sanitize run test install package bench clean
+.PHONY: setup build build-sanitize run test install package bench soak clean
 
 setup:
 	@scripts/setup
@@ -44,6 +44,17 @@ bench: build
 	@cmake --build $(BUILD_DIR) --target barewindow startupbench -j $(JOBS)
 	tests/e2e/with-display --no-wm $(BUILD_DIR)/startupbench $(BENCH_RUNS) $(BENCH_IDLE) \
 		$(BUILD_DIR)/vornak $(BUILD_DIR)/barewindow
+
+# Resident memory over many rounds of real play, alone and with an
+# accessibility client reading the window (each on its own display and
+# session bus), then the toolkit's icon cache on its own.
+SOAK_ROUNDS ?= 1000
+soak: build
+	@cmake --build $(BUILD_DIR) --target soak iconcache -j $(JOBS)
+	tests/e2e/with-display dbus-run-session -- $(BUILD_DIR)/soak $(SOAK_ROUNDS) $(BUILD_DIR)/vornak
+	tests/e2e/with-display dbus-run-session -- $(BUILD_DIR)/soak $(SOAK_ROUNDS) $(BUILD_DIR)/vornak \
+		bench/atspi-reader.py
+	tests/e2e/with-display $(BUILD_DIR)/iconcache
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
