@@ -390,13 +390,16 @@ public:
         }
 
         bool ended = false;
+        // The timer starts when the outcome shows.
+        QElapsedTimer sinceEnd;
         for (QChar c : guesses) {
             guess(c);
+            ended = darkPixels(m_game.shot(), resultArea) > 50;
+            if (ended)
+                sinceEnd.start();
             step();
-            if (darkPixels(m_game.shot(), resultArea) > 50) {
-                ended = true;
+            if (ended)
                 break;
-            }
         }
         if (!ended && guessesBeforeAbandon < 0)
             throw Failure("the round did not end");
@@ -412,8 +415,6 @@ public:
         }
 
         if (ended && number % timerEvery == 0) {
-            QElapsedTimer sinceEnd;
-            sinceEnd.start();
             waitFor("the timer's reset", timerDeadlineMs, [&] { return boardCleared(); });
             const double seconds = sinceEnd.elapsed() / 1000.0;
             m_tally.timerSecondsMin = std::min(m_tally.timerSecondsMin, seconds);
