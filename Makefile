@@ -11,7 +11,7 @@ SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 # The build's own make need not say which folder it works in.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench clean
+.PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench soak clean
 
 # What building and running need; the test tools come with `make test`.
 setup:
@@ -76,6 +76,18 @@ bench: setup-test
 	@cmake --build $(BUILD_DIR) --target vornak barewindow startupbench -j $(JOBS)
 	tests/e2e/with-display --no-wm $(BUILD_DIR)/startupbench $(BENCH_RUNS) $(BENCH_IDLE) \
 		$(BUILD_DIR)/vornak $(BUILD_DIR)/barewindow
+
+# Resident memory over many rounds of real play, alone and with an
+# accessibility client reading the window (each on its own display and
+# session bus), then the toolkit's icon cache on its own.
+SOAK_ROUNDS ?= 1000
+soak: setup-test
+	@$(MAKE) configure CONFIGURE_ARGS=-DVORNAK_BENCHMARK=ON
+	@cmake --build $(BUILD_DIR) --target vornak soak iconcache -j $(JOBS)
+	tests/e2e/with-display dbus-run-session -- $(BUILD_DIR)/soak $(SOAK_ROUNDS) $(BUILD_DIR)/vornak
+	tests/e2e/with-display dbus-run-session -- $(BUILD_DIR)/soak $(SOAK_ROUNDS) $(BUILD_DIR)/vornak \
+		bench/atspi-reader.py
+	tests/e2e/with-display $(BUILD_DIR)/iconcache
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

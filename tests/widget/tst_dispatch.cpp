@@ -10,9 +10,13 @@
 #include "ui/timer.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleFactory>
 #include <QTimer>
 #include <functional>
 
@@ -41,6 +45,21 @@ QAbstractButton *buttonOf(QWidget *dialog, const QString &text)
     return nullptr;
 }
 
+// Button boxes with icons, as the desktop's theme gives them on X11; the
+// offscreen platform's theme gives none.
+class ButtonIconsStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                   ? 1
+                   : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 } // namespace
 
 class TestDispatch : public QObject
@@ -56,6 +75,7 @@ private slots:
     void messageBox();
     void inputBox_data();
     void inputBox();
+    void promptsShareTheirButtonIcons();
     void reportShowsNumberAndText();
 };
 
@@ -204,6 +224,28 @@ void TestDispatch::inputBox()
     QCOMPARE(dialogs.inputBox(QStringLiteral("Please Enter a Word."), QString()), expected);
     // Given no title, the prompt shows the program's display name.
     QCOMPARE(title, QStringLiteral("Vornak"));
+}
+
+// Fresh icons in every prompt would add their pictures to the toolkit's
+// pixmap cache again with every round.
+void TestDispatch::promptsShareTheirButtonIcons()
+{
+    const QString styleName = QApplication::style()->name();
+    QApplication::setStyle(new ButtonIconsStyle(QStyleFactory::create(styleName)));
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(styleName); });
+    QList<qint64> keys[2];
+    for (QList<qint64> &prompt : keys) {
+        runtime::InputBox box(QStringLiteral("Please Enter a Word."), QString());
+        auto *buttons = box.findChild<QDialogButtonBox *>();
+        QVERIFY(buttons);
+        for (auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
+            const QIcon icon = buttons->button(which)->icon();
+            QVERIFY(!icon.isNull());
+            prompt.append(icon.cacheKey());
+        }
+    }
+    QCOMPARE(keys[1], keys[0]);
+    QVERIFY(keys[0][0] != keys[0][1]);
 }
 
 void TestDispatch::reportShowsNumberAndText()
