@@ -64,8 +64,8 @@ constexpr QPoint resetButton{408, 416};
 constexpr QPoint exitButton{64, 416};
 constexpr QRect resultArea{96, 0, 289, 33};
 const QString gameTitle = QStringLiteral("Vornak");
-// The word prompt has an empty title, so the window system shows the program's name.
-const QString promptTitle = QStringLiteral("vornak");
+// The word prompt is titled with the program's name, as the game window is.
+const QString promptTitle = QStringLiteral("Vornak");
 const QString dragTitle = QStringLiteral("Selection");
 const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 // The order in which a word nobody told us is guessed.
@@ -165,7 +165,7 @@ public:
     }
 
     // The mapped window of the game's own process whose title is exactly
-    // this, once it shows.
+    // this, other than the game window once that is known, once it shows.
     QString waitForWindow(const QString &title) const
     {
         QString found;
@@ -192,7 +192,8 @@ public:
         const QStringList ids =
             QString::fromUtf8(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
         for (const QString &id : ids) {
-            if (xdotool({"getwindowname", id}) == title && xdotool({"getwindowpid", id}) == pidText)
+            if (id != m_window && xdotool({"getwindowname", id}) == title &&
+                xdotool({"getwindowpid", id}) == pidText)
                 return id;
         }
         return {};
