@@ -5,10 +5,13 @@
 
 #include "ui/contrast.h"
 
+#include <QGroupBox>
+#include <QImageReader>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
+#include <qdrawutil.h>
 
 namespace ui
 {
@@ -99,21 +102,53 @@ void WindowStyle::drawControl(ControlElement element, const QStyleOption *option
     }
 }
 
-// Fusion shows a focus frame only after the keyboard moved the focus; this
-// one shows whenever a control has it.
 void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                 QPainter *painter, const QWidget *widget) const
 {
-    if (element != PE_FrameFocusRect) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    switch (element) {
+    case PE_FrameFocusRect:
+        drawFocusFrame(option, painter);
         return;
+    case PE_FrameGroupBox:
+        drawGroupBoxFrame(option, painter, widget);
+        return;
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
+}
+
+// Fusion shows a focus frame only after the keyboard moved the focus; this
+// one shows whenever a control has it.
+void WindowStyle::drawFocusFrame(const QStyleOption *option, QPainter *painter)
+{
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setPen(QPen(focusColour(option->palette), 0));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
     painter->restore();
+}
+
+// Fusion's own frame, from Fusion's own picture, but read as PNG by name:
+// Fusion reads it by file name alone, and a reader left to guess the format
+// loads every image plugin (SVG too) to ask it, for time and memory at start.
+void WindowStyle::drawGroupBoxFrame(const QStyleOption *option, QPainter *painter,
+                                    const QWidget *widget) const
+{
+    static const QPixmap frame = [] {
+        QImageReader reader(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+            "png");
+        reader.setAutoDetectImageFormat(false);
+        return QPixmap::fromImage(reader.read());
+    }();
+    // Fusion's margin above the frame, which leaves room for the title.
+    constexpr int titleGap = 3;
+    int top = titleGap;
+    const auto *box = qobject_cast<const QGroupBox *>(widget);
+    if (!box || box->isCheckable() || !box->title().isEmpty())
+        top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frame);
 }
 
 } // namespace ui

@@ -28,6 +28,11 @@ public:
     // reads on its background, and disabled text that still reads but looks
     // plainly different.
     static QPalette readable(QPalette palette);
+
+private:
+    static void drawFocusFrame(const QStyleOption *option, QPainter *painter);
+    void drawGroupBoxFrame(const QStyleOption *option, QPainter *painter,
+                           const QWidget *widget) const;
 };
 
 } // namespace ui
