@@ -22,7 +22,6 @@ struct Helper {
         const QString id = GameProcess::findWindow(title, process.processId());
         GameProcess::xdotool(
             {"windowmove", "--sync", id, QString::number(place.x()), QString::number(place.y())});
-        QTest::qWait(300);
         area = GameProcess::windowArea(id);
     }
     ~Helper()
@@ -70,15 +69,18 @@ void TestE2EForeign::dropsFromAnotherProgramAreRefused()
     QVERIFY(source.area.isValid());
     if (kind == "text") {
         Helper target({"target"}, "Drag helper target", {40, 400});
-        GameProcess::dragOnScreen(source.area.center(), target.area.center());
+        QVERIFY(GameProcess::dragOnScreen(
+            source.area.center(), target.area.center(), source.process.processId(),
+            [&] { return target.output().contains("target drag over"); }));
         QTRY_VERIFY_WITH_TIMEOUT(target.output().contains("target got:"), 3000);
-        QVERIFY(source.output().contains("accepted"));
+        QTRY_VERIFY_WITH_TIMEOUT(source.output().contains("drag ended: accepted"), 3000);
     }
 
     const QImage before = game.screenshot().copy(boardArea);
     const QPoint slot = game.geometry().topLeft() + QPoint(72 + 16, 280 + 16);
-    GameProcess::dragOnScreen(source.area.center(), slot);
+    QVERIFY(GameProcess::dragOnScreen(source.area.center(), slot, source.process.processId()));
     QTRY_VERIFY_WITH_TIMEOUT(source.output().contains("drag ended: refused"), 3000);
+    QVERIFY(game.waitForIdle());
     const QImage after = game.saveScreenshot("foreign-drop-" + kind).copy(boardArea);
     QCOMPARE(after, before);
 

@@ -12,8 +12,7 @@ namespace
 // Places in layout pixels at 96 DPI (twips / 15).
 QPoint letterCentre(QChar letter)
 {
-    const int i = letter.unicode() - u'A';
-    return i < 13 ? QPoint(32 + 32 * i + 16, 320 + 16) : QPoint(24 + 32 * (i - 13) + 16, 352 + 16);
+    return GameProcess::letterArea(letter).topLeft() + QPoint(16, 16);
 }
 
 QPoint slotCorner(int i)
@@ -29,11 +28,22 @@ QPoint slotCentre(int i)
 const QRect resultArea(96, 0, 289, 33);
 const QString dpiTag = qEnvironmentVariable("VORNAK_E2E_DPI", QStringLiteral("96")) + "dpi-";
 const QPoint pictureInner(106, 34);
+const QRect pictureArea(pictureInner, QSize(260, 230));
+const QRect headArea(pictureInner + QPoint(100, 40), QSize(80, 80));
 
 bool isYellow(const GameProcess &game, const QImage &shot, QPoint at)
 {
     const QColor c = shot.pixelColor(game.inShot(at));
     return c.red() > 240 && c.green() > 240 && c.blue() < 30;
+}
+
+bool allYellow(const GameProcess &game, int slotCount)
+{
+    const QImage shot = game.screenshot();
+    for (int i = 0; i < slotCount; ++i)
+        if (!isYellow(game, shot, slotCorner(i)))
+            return false;
+    return true;
 }
 
 // Whether a drawn line or outline passes within a pixel of the point, given in twips of the drawing
@@ -42,6 +52,22 @@ bool drawnNear(const GameProcess &game, const QImage &shot, QPoint twips)
 {
     const QPoint p = pictureInner + QPoint(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0));
     return inkIn(shot, game.inShot(QRect(p - QPoint(1, 1), QSize(3, 3)))).pixels > 0;
+}
+
+// A guess by a click on the letter's button, done when the button shows disabled.
+bool clickLetter(GameProcess &game, QChar letter)
+{
+    const QImage before = game.screenshot();
+    game.click(letterCentre(letter));
+    return game.waitForChange(GameProcess::letterArea(letter), before);
+}
+
+// A guess by dropping the letter's tile on a slot, done when the tile shows disabled.
+bool dropLetter(GameProcess &game, QChar letter, int slot)
+{
+    const QImage before = game.screenshot();
+    return game.drag(letterCentre(letter), slotCentre(slot)) &&
+           game.waitForChange(GameProcess::letterArea(letter), before);
 }
 
 } // namespace
@@ -63,28 +89,36 @@ void TestE2ERound::wonWithClicksThenCleared()
     QVERIFY(game.startTypedRound(QStringLiteral("Prolt"), false));
     // Two misses on the way do not stop the win.
     for (QChar c : QStringLiteral("PZOX"))
-        game.click(letterCentre(c));
+        QVERIFY(clickLetter(game, c));
     game.saveScreenshot(dpiTag + QStringLiteral("round-in-play"));
     for (QChar c : QStringLiteral("RL"))
-        game.click(letterCentre(c));
+        QVERIFY(clickLetter(game, c));
+    QVERIFY(game.waitForIdle());
     QVERIFY(inkIn(game.screenshot(), game.inShot(resultArea)).pixels == 0);
+    QElapsedTimer sinceClick;
+    sinceClick.start();
     game.click(letterCentre(u'T'));
-    QElapsedTimer sinceWin;
-    sinceWin.start();
-
+    QVERIFY(game.waitFor([&] { return allYellow(game, 5); }));
+    QElapsedTimer sinceWinShown;
+    sinceWinShown.start();
     const QImage won = game.saveScreenshot(dpiTag + QStringLiteral("won-with-clicks"));
-    for (int i = 0; i < 5; ++i)
-        QVERIFY2(isYellow(game, won, slotCorner(i)), qPrintable(QString::number(i)));
     QVERIFY(inkIn(won, game.inShot(resultArea)).pixels > 50); // "You Win"
 
-    // The board clears about six seconds after the win, not before.
-    QTest::qWait(4000);
-    QVERIFY(isYellow(game, game.screenshot(), slotCorner(0)));
-    QTRY_VERIFY_WITH_TIMEOUT(!isYellow(game, game.screenshot(), slotCorner(0)), 6000);
-    QVERIFY2(sinceWin.elapsed() > 5500, qPrintable(QString::number(sinceWin.elapsed())));
-    const QImage cleared = game.saveScreenshot(dpiTag + QStringLiteral("cleared-after-win"));
-    QCOMPARE(inkIn(cleared, game.inShot(resultArea)).pixels, 0);
-    QCOMPARE(inkIn(cleared, game.inShot(QRect(pictureInner, QSize(260, 230)))).pixels, 0);
+    // The board clears six seconds after the win: not before the click plus
+    // six seconds, and soon after the win showed plus six seconds.
+    QVERIFY(game.waitFor([&] { return !isYellow(game, game.screenshot(), slotCorner(0)); }, 12000));
+    const qint64 afterClick = sinceClick.elapsed();
+    const qint64 afterShown = sinceWinShown.elapsed();
+    qInfo("cleared %lld ms after the winning click, %lld ms after the win showed", afterClick,
+          afterShown);
+    QVERIFY2(afterClick >= 5990, qPrintable(QString::number(afterClick)));
+    QVERIFY2(afterShown < 6750, qPrintable(QString::number(afterShown)));
+    QVERIFY(game.waitFor([&] {
+        const QImage shot = game.screenshot();
+        return inkIn(shot, game.inShot(resultArea)).pixels == 0 &&
+               inkIn(shot, game.inShot(pictureArea)).pixels == 0;
+    }));
+    game.saveScreenshot(dpiTag + QStringLiteral("cleared-after-win"));
     game.key(QStringLiteral("alt+e"));
     QVERIFY(game.waitForExit(5000));
     QCOMPARE(game.exitCode(), 0);
@@ -95,19 +129,21 @@ void TestE2ERound::wonByDragAndDrop()
     GameProcess game;
     QVERIFY(game.waitForWindow());
     QVERIFY(game.startTypedRound(QStringLiteral("Quesk"), true));
-    // A tile dropped on the drawing area is no guess.
-    game.drag(letterCentre(u'Z'), QPoint(200, 150));
-    QCOMPARE(
-        inkIn(game.screenshot(), game.inShot(QRect(pictureInner + QPoint(100, 40), QSize(80, 80))))
-            .pixels,
-        0);
+    const QImage start = game.screenshot();
+    // A tile dropped on the drawing area is no guess: it draws no figure part
+    // and leaves its tile as it was.
+    QVERIFY(game.drag(letterCentre(u'Z'), QPoint(200, 150)));
+    QVERIFY(game.waitForIdle());
+    const QImage afterZ = game.screenshot();
+    QCOMPARE(inkIn(afterZ, game.inShot(headArea)).pixels, 0);
+    const QRect zTile = game.inShot(GameProcess::letterArea(u'Z'));
+    QCOMPARE(afterZ.copy(zTile), start.copy(zTile));
     // Each tile dropped on any slot fills its own letter's slots.
     const QString word = QStringLiteral("QUESK");
     for (int i = 0; i < word.size(); ++i)
-        game.drag(letterCentre(word.at(i)), slotCentre(4 - i));
+        QVERIFY(dropLetter(game, word.at(i), 4 - i));
+    QVERIFY(game.waitFor([&] { return allYellow(game, 5); }));
     const QImage won = game.saveScreenshot(dpiTag + QStringLiteral("won-by-drag"));
-    for (int i = 0; i < 5; ++i)
-        QVERIFY2(isYellow(game, won, slotCorner(i)), qPrintable(QString::number(i)));
     QVERIFY(inkIn(won, game.inShot(resultArea)).pixels > 50);
 }
 
@@ -117,9 +153,14 @@ void TestE2ERound::lost()
     QVERIFY(game.waitForWindow());
     QVERIFY(game.startTypedRound(QStringLiteral("Prolt"), false));
     for (QChar c : QStringLiteral("ABCDEF"))
-        game.click(letterCentre(c));
+        QVERIFY(clickLetter(game, c));
+    // "You Lose", and the arms, the figure's last stage.
+    QVERIFY(game.waitFor([&] {
+        const QImage shot = game.screenshot();
+        return inkIn(shot, game.inShot(resultArea)).pixels > 50 &&
+               drawnNear(game, shot, {800, 1600}) && drawnNear(game, shot, {2400, 1600});
+    }));
     const QImage lost = game.saveScreenshot(dpiTag + QStringLiteral("lost"));
-    QVERIFY(inkIn(lost, game.inShot(resultArea)).pixels > 50); // "You Lose"
     const QPoint parts[] = {
         {1600, 350},  {300, 1800},  {300, 3400},  // rope, post, base
         {1600, 400},  {1000, 1000}, {1600, 1600}, // head: top, side, bottom
