@@ -25,6 +25,12 @@ QPoint slotCentre(int i)
     return {72 + 32 * i + 16, 280 + 16};
 }
 
+// Inside the slot's frame, where its letter shows.
+QRect slotInside(int i)
+{
+    return {72 + 32 * i + 5, 280 + 5, 22, 22};
+}
+
 const QRect resultArea(96, 0, 289, 33);
 const QString dpiTag = qEnvironmentVariable("VORNAK_E2E_DPI", QStringLiteral("96")) + "dpi-";
 const QPoint pictureInner(106, 34);
@@ -78,6 +84,8 @@ class TestE2ERound : public QObject
 private slots:
     void wonWithClicksThenCleared();
     void wonByDragAndDrop();
+    void firstAndLastLettersAndSlots_data();
+    void firstAndLastLettersAndSlots();
     void lost();
     void cancelThenNoEnds();
 };
@@ -145,6 +153,43 @@ void TestE2ERound::wonByDragAndDrop()
     QVERIFY(game.waitFor([&] { return allYellow(game, 5); }));
     const QImage won = game.saveScreenshot(dpiTag + QStringLiteral("won-by-drag"));
     QVERIFY(inkIn(won, game.inShot(resultArea)).pixels > 50);
+}
+
+void TestE2ERound::firstAndLastLettersAndSlots_data()
+{
+    QTest::addColumn<bool>("dragAndDrop");
+    QTest::newRow("letter buttons") << false;
+    QTest::newRow("letter tiles") << true;
+}
+
+// A and Z, guessed by a click or by a drop (Z on the first slot, A on the
+// last), fill the first and the tenth slot of a ten-character word; the rest
+// wins the round and colours all ten slots.
+void TestE2ERound::firstAndLastLettersAndSlots()
+{
+    QFETCH(bool, dragAndDrop);
+    GameProcess game;
+    QVERIFY(game.waitForWindow());
+    const QString word = QStringLiteral("Abcdefghiz");
+    QVERIFY(game.startTypedRound(word, dragAndDrop));
+    auto guess = [&](QChar letter, int slot) {
+        return dragAndDrop ? dropLetter(game, letter, slot) : clickLetter(game, letter);
+    };
+    auto slotInk = [&](int slot) {
+        return inkIn(game.screenshot(), game.inShot(slotInside(slot))).pixels;
+    };
+    QCOMPARE(slotInk(0), 0);
+    QCOMPARE(slotInk(9), 0);
+    QVERIFY(guess(u'A', 9));
+    QVERIFY(game.waitFor([&] { return slotInk(0) > 0; }));
+    QCOMPARE(slotInk(9), 0);
+    QVERIFY(guess(u'Z', 0));
+    QVERIFY(game.waitFor([&] { return slotInk(9) > 0; }));
+    for (int i = 1; i < 9; ++i)
+        QVERIFY(guess(word.at(i).toUpper(), i));
+    QVERIFY(game.waitFor([&] { return allYellow(game, 10); }));
+    game.saveScreenshot(dpiTag +
+                        QStringLiteral("won-ten-by-%1").arg(dragAndDrop ? "drag" : "click"));
 }
 
 void TestE2ERound::lost()
