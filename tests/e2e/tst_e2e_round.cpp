@@ -60,20 +60,28 @@ bool drawnNear(const GameProcess &game, const QImage &shot, QPoint twips)
     return inkIn(shot, game.inShot(QRect(p - QPoint(1, 1), QSize(3, 3)))).pixels > 0;
 }
 
+// Whether the letter's button or tile shows it can be guessed: its caption is
+// dark, where a disabled one is grey.
+bool showsEnabled(const GameProcess &game, QChar letter)
+{
+    const QRect inside = GameProcess::letterArea(letter).adjusted(4, 4, -4, -4);
+    return inkIn(game.screenshot(), game.inShot(inside)).pixels > 0;
+}
+
 // A guess by a click on the letter's button, done when the button shows disabled.
 bool clickLetter(GameProcess &game, QChar letter)
 {
-    const QImage before = game.screenshot();
+    if (!showsEnabled(game, letter))
+        return false;
     game.click(letterCentre(letter));
-    return game.waitForChange(GameProcess::letterArea(letter), before);
+    return game.waitFor([&] { return !showsEnabled(game, letter); });
 }
 
 // A guess by dropping the letter's tile on a slot, done when the tile shows disabled.
 bool dropLetter(GameProcess &game, QChar letter, int slot)
 {
-    const QImage before = game.screenshot();
-    return game.drag(letterCentre(letter), slotCentre(slot)) &&
-           game.waitForChange(GameProcess::letterArea(letter), before);
+    return showsEnabled(game, letter) && game.drag(letterCentre(letter), slotCentre(slot)) &&
+           game.waitFor([&] { return !showsEnabled(game, letter); });
 }
 
 } // namespace
