@@ -8,30 +8,61 @@ JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
+# The build's own make need not say which folder it works in.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: setup build build-sanitize run test install package bench clean
+.PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench clean
 
+# What building and running need; the test tools come with `make test`.
 setup:
-	@scripts/setup
+	@scripts/setup run
 
-build: setup
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+setup-test:
+	@scripts/setup test
+
+configure: setup
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE_ARGS) >/dev/null
+
+build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # The program and its tests again under AddressSanitizer and UBSan.
-build-sanitize: setup
-	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNAK_SANITIZE=ON >/dev/null
+build-sanitize: setup-test
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNAK_SANITIZE=ON \
+		-DVORNAK_WERROR=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 
-run: build
-	./$(BUILD_DIR)/vornak
+# Only the game, quietly: its build log is shown when the build fails. The log
+# is made anew, in case a `sudo make install` left one owned by root.
+build-game = echo "Building $(BUILD_DIR)/vornak (log in $(BUILD_DIR)/build.log)"; \
+	rm -f $(BUILD_DIR)/build.log; cmake --build $(BUILD_DIR) --target vornak -j $(JOBS) >$(BUILD_DIR)/build.log 2>&1 || \
+	{ cat $(BUILD_DIR)/build.log; exit 1; }
 
-test: build build-sanitize
+run: configure
+	@$(build-game)
+	@echo "Starting $(BUILD_DIR)/vornak"
+	@./$(BUILD_DIR)/vornak
+
+# Warnings are errors here, as in every developer's build.
+test: setup-test
+	@$(MAKE) build CONFIGURE_ARGS=-DVORNAK_WERROR=ON
+	@$(MAKE) build-sanitize
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
-install: build
-	$(SUDO) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+# The game and what running it needs, stripped; the list of installed files
+# stays in the build folder for `make uninstall`.
+install: configure
+	@$(build-game)
+	$(SUDO) cmake --install $(BUILD_DIR) --prefix $(PREFIX) --strip
+
+uninstall:
+	@test -f $(BUILD_DIR)/install_manifest.txt || { echo "nothing installed from $(BUILD_DIR)"; exit 1; }
+	@while read -r file || [ -n "$$file" ]; do \
+		if [ -e "$$file" ] || [ -L "$$file" ]; then echo "Removing $$file"; $(SUDO) rm -f "$$file"; fi; \
+		case $${file%/*} in */vornak) $(SUDO) rmdir --ignore-fail-on-non-empty "$${file%/*}" 2>/dev/null || true ;; esac; \
+	done <$(BUILD_DIR)/install_manifest.txt
+	$(SUDO) rm -f $(BUILD_DIR)/install_manifest.txt
 
 # A Debian package of the game, built/vornak_<version>_<arch>.deb.
 package: build
@@ -40,8 +71,9 @@ package: build
 # Start-up time, memory and idle CPU of the game against a bare Qt window.
 BENCH_RUNS ?= 15
 BENCH_IDLE ?= 10
-bench: build
-	@cmake --build $(BUILD_DIR) --target barewindow startupbench -j $(JOBS)
+bench: setup-test
+	@$(MAKE) configure CONFIGURE_ARGS=-DVORNAK_BENCHMARK=ON
+	@cmake --build $(BUILD_DIR) --target vornak barewindow startupbench -j $(JOBS)
 	tests/e2e/with-display --no-wm $(BUILD_DIR)/startupbench $(BENCH_RUNS) $(BENCH_IDLE) \
 		$(BUILD_DIR)/vornak $(BUILD_DIR)/barewindow
 

@@ -1,16 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/captionreporter.h"
 #include "app/dispatcher.h"
 #include "app/program.h"
 #include "runtime/defaultrandom.h"
 #include "runtime/widgetdialogs.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -49,6 +54,8 @@ int main(int argc, char **argv)
     previousHandler = qInstallMessageHandler(startupHandler);
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(VORNAK_APP_ID));
+    // The X11 window class, which the menu entry names, whatever the binary is called.
+    QCoreApplication::setApplicationName(QStringLiteral(VORNAK_WM_CLASS));
     qInstallMessageHandler(previousHandler);
     for (const QString &message : std::as_const(startupMessages))
         qWarning().noquote() << message;
@@ -71,10 +78,23 @@ int main(int argc, char **argv)
     program.load();
     if (dispatcher.hasEnded())
         return dispatcher.exitStatus();
+    std::unique_ptr<app::CaptionReporter> captions;
+    if (qEnvironmentVariableIsSet(app::CaptionReporter::variable))
+        captions = std::make_unique<app::CaptionReporter>(
+            program.window, qEnvironmentVariable(app::CaptionReporter::variable));
     program.window.show();
-    // The SVG icon engine takes a while to load: the window maps first.
+    // The icon in every size built in, read as PNG by name: a reader left to
+    // guess the format would load every image plugin (SVG too) to ask it. It
+    // follows right after the window maps, which need not wait for it.
     QTimer::singleShot(0, &program.window, [&program] {
-        program.window.setWindowIcon(QIcon(QStringLiteral(":/" VORNAK_APP_ID ".svg")));
+        QIcon icon;
+        QDirIterator icons(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
+        while (icons.hasNext()) {
+            QImageReader reader(icons.next(), "png");
+            reader.setAutoDetectImageFormat(false);
+            icon.addPixmap(QPixmap::fromImage(reader.read()));
+        }
+        program.window.setWindowIcon(icon);
     });
     const int status = QApplication::exec();
     return dispatcher.hasEnded() ? dispatcher.exitStatus() : status;

@@ -7,8 +7,11 @@
 #include "app/dispatcher.h"
 #include "runtime/programend.h"
 #include "runtime/text.h"
+#include "ui/announcer.h"
+#include "ui/layout.h"
 #include "ui/lettertile.h"
 
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 
@@ -34,14 +37,19 @@ void Program::load()
     for (const Binding &binding : eventBindings())
         if (binding.event == ui::Event::Load)
             m_dispatcher.run([&] { binding.procedure(*this, {}); });
+    // Screen readers say the window and its focused button as it shows, but
+    // not the prompt that tells the player where to start.
+    if (window.lblStart->isVisibleTo(&window))
+        window.announcer->announce(window.lblStart->text());
 }
 
 void Program::Form_Load()
 {
-    for (char32_t k = 65; k <= 90; ++k)
-        window.cmdLetter(int(k - 65))->setText(runtime::text::character(k));
-    for (char32_t k = 65; k <= 90; ++k)
-        window.lblLetter(int(k - 65))->setText(runtime::text::character(k));
+    using ui::firstLetterCode, ui::letterCount;
+    for (char32_t k = firstLetterCode; k < firstLetterCode + letterCount; ++k)
+        window.cmdLetter(int(k - firstLetterCode))->setText(runtime::text::character(k));
+    for (char32_t k = firstLetterCode; k < firstLetterCode + letterCount; ++k)
+        window.lblLetter(int(k - firstLetterCode))->setText(runtime::text::character(k));
     window.lblStart->setVisible(true);
 }
 

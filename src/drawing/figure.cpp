@@ -51,6 +51,13 @@ std::span<const Shape> stageShapes(std::int16_t stage)
     return std::span<const Shape>(stages).subspan(std::size_t(stage - 1), 1);
 }
 
+QString stageName(std::int16_t stage)
+{
+    if (stage < 1 || stage > std::int16_t(std::size(stageNames)))
+        return {};
+    return QString::fromLatin1(stageNames[stage - 1]);
+}
+
 QString describe(std::span<const Shape> shapes)
 {
     auto has = [&](const Shape &part) {

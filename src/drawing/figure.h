@@ -17,6 +17,9 @@ std::span<const Shape> gallowsShapes();
 // The part of the figure for a stage 1 to 6; empty for any other stage.
 std::span<const Shape> stageShapes(std::int16_t stage);
 
+// The part of the figure that a stage 1 to 6 draws ("head"); empty for any other stage.
+QString stageName(std::int16_t stage);
+
 // In words, for a screen reader: which parts hang from the gallows.
 QString describe(std::span<const Shape> shapes);
 

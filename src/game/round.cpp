@@ -4,10 +4,13 @@
 #include "game/round.h"
 
 #include "drawing/figure.h"
+#include "game/announcements.h"
 #include "runtime/dialogs.h"
 #include "runtime/int16.h"
 #include "runtime/runtimeerror.h"
 #include "runtime/text.h"
+#include "ui/announcer.h"
+#include "ui/layout.h"
 #include "ui/letterslot.h"
 #include "ui/lettertile.h"
 #include "ui/optionbutton.h"
@@ -28,9 +31,7 @@ namespace
 namespace text = runtime::text;
 using runtime::add16;
 
-constexpr std::int16_t letterCount = 26;
-constexpr std::int16_t slotCount = 10;
-constexpr char32_t firstLetterCode = 65; // "A"
+using ui::firstLetterCode, ui::letterCount, ui::slotCount;
 constexpr std::int16_t losingMisses = 6;
 constexpr qreal slotFontPoints = 16;
 constexpr qreal outcomeFontPoints = 24;
@@ -44,6 +45,8 @@ const QString playQuestion = QStringLiteral("Do You Want to play?");
 const QString playTitle = QStringLiteral("Player");
 const QString winText = QStringLiteral("You Win");
 const QString lossText = QStringLiteral("You Lose");
+
+namespace said = game::announcements;
 
 void setFontSize(QWidget *widget, qreal points)
 {
@@ -79,14 +82,17 @@ void Round::MyChoice(std::int16_t letterIndex)
     const QString guess = text::character(char32_t(letterIndex) + firstLetterCode);
     if (text::search(1, state.UpperWord, guess) != 0) {
         qsizetype start = 1;
+        QList<qsizetype> filled;
         for (std::int16_t n = 0; n < state.WordLength; n = add16(n, 1)) {
             const qsizetype p = text::search(start, state.UpperWord, guess);
             if (p == 0)
                 break;
             m_window.Text1(int(p - 1))->setText(guess);
             state.Hits = add16(state.Hits, 1);
+            filled.append(p);
             start = p + 1;
         }
+        announce(said::rightGuess(guess, filled));
         if (state.Hits == state.WordLength)
             Winner();
         m_window.cmdLetter(letterIndex)->setEnabled(false);
@@ -96,6 +102,7 @@ void Round::MyChoice(std::int16_t letterIndex)
     m_window.cmdLetter(letterIndex)->setEnabled(false);
     m_window.lblLetter(letterIndex)->setEnabled(false);
     state.Misses = add16(state.Misses, 1);
+    announce(said::wrongGuess(guess, state.Misses));
     picVornak_Click();
 }
 
@@ -103,6 +110,8 @@ void Round::Winner()
 {
     m_window.lblDisplay->setText(winText);
     setFontSize(m_window.lblDisplay, outcomeFontPoints);
+    announce(winText);
+    keepFocusOffTheBoard();
     for (std::int16_t i = 0; i < letterCount; ++i)
         m_window.cmdLetter(i)->setEnabled(false);
     for (std::int16_t i = 0; i < letterCount; ++i)
@@ -123,6 +132,7 @@ void Round::picVornak_Click()
     if (misses == losingMisses) {
         m_window.lblDisplay->setText(lossText);
         setFontSize(m_window.lblDisplay, outcomeFontPoints);
+        announce(lossText);
         m_window.Timer1->setEnabled(true);
     }
 }
@@ -140,6 +150,7 @@ void Round::cmdReset_Click()
     drawing::ClearDrawing(*m_window.picVornak);
     state.Misses = 0;
     state.Hits = 0;
+    keepFocusOffTheBoard();
     for (std::int16_t i = 0; i < letterCount; ++i) {
         m_window.cmdLetter(i)->setVisible(false);
         m_window.cmdLetter(i)->setEnabled(true);
@@ -161,6 +172,28 @@ void Round::cmdReset_Click()
     m_window.optRandom->setEnabled(true);
     m_window.optRandom->setValue(false);
     m_window.Timer1->setEnabled(false);
+    announce(said::boardCleared);
+}
+
+void Round::announce(const QString &text)
+{
+    m_window.announcer->announce(text);
+}
+
+// A focused control that is disabled or hidden passes the focus on to the
+// next one, which may be the next to go: a burst of focus changes through
+// every letter, in which screen readers lose what the round says. The focus
+// moves once, to Reset, which stays.
+void Round::keepFocusOffTheBoard()
+{
+    const QWidget *focused = m_window.focusWidget();
+    bool onBoard = false;
+    for (std::int16_t i = 0; i < letterCount; ++i)
+        onBoard = onBoard || focused == m_window.cmdLetter(i) || focused == m_window.lblLetter(i);
+    for (std::int16_t i = 0; i < slotCount; ++i)
+        onBoard = onBoard || focused == m_window.Text1(i);
+    if (focused && onBoard)
+        m_window.cmdReset->setFocus(Qt::OtherFocusReason);
 }
 
 void Round::optMake_Click()

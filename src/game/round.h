@@ -6,6 +6,7 @@
 #include "game/roundstate.h"
 #include "words/wordlist.h"
 
+#include <QString>
 #include <functional>
 
 class QLabel;
@@ -48,6 +49,9 @@ public:
     void Winner();
 
 private:
+    void announce(const QString &text);
+    void keepFocusOffTheBoard();
+
     ui::Window &m_window;
     runtime::Dialogs &m_dialogs;
     runtime::RandomSource &m_random;

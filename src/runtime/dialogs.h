@@ -17,11 +17,14 @@ class Dialogs
 public:
     static constexpr int Yes = 6;
     static constexpr int No = 7;
+    // The program's name as its dialogs show it, also on a dialog given no title.
+    static constexpr const char *displayName = "Vornak";
 
     virtual ~Dialogs() = default;
     // Yes/No question, no icon, Yes the default. Returns Yes or No.
     virtual int messageBox(const QString &prompt, const QString &title) = 0;
-    // Returns the typed text, or the empty text on Cancel.
+    // Returns the typed text, or the empty text on Cancel. An empty title
+    // shows the program's display name.
     virtual QString inputBox(const QString &prompt, const QString &title) = 0;
     // The report of an unhandled error, shown just before the program ends.
     virtual void report(const RuntimeError &error) = 0;

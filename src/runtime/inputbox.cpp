@@ -3,6 +3,8 @@
 
 #include "runtime/inputbox.h"
 
+#include "runtime/dialogs.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,12 +17,15 @@ namespace runtime
 InputBox::InputBox(const QString &prompt, const QString &title, QWidget *parent)
     : QDialog(parent), m_edit(new QLineEdit(this))
 {
-    setWindowTitle(title);
+    // Left untitled, the window system would name the prompt after the executable.
+    setWindowTitle(title.isEmpty() ? QString::fromLatin1(Dialogs::displayName) : title);
     setObjectName(QStringLiteral("inputBox"));
     auto *label = new QLabel(prompt, this);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     m_edit->setMaxLength(std::numeric_limits<int>::max());
+    // A screen reader names the box by what it asks for.
+    m_edit->setAccessibleName(prompt);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

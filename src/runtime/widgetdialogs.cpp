@@ -38,7 +38,7 @@ QString WidgetDialogs::inputBox(const QString &prompt, const QString &title)
 
 void WidgetDialogs::report(const RuntimeError &error)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Vornak"),
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(displayName),
                     QStringLiteral("Vornak stopped because of an unexpected error.\n\n"
                                    "Error %1: %2")
                         .arg(error.number())

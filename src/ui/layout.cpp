@@ -23,7 +23,8 @@ QPoint slotPlace(int i)
 // Buttons and tiles share one square per letter: A to M above, N to Z below.
 QPoint letterPlace(int i)
 {
-    return i < 13 ? QPoint(480 + pitch * i, 4800) : QPoint(360 + pitch * (i - 13), 5280);
+    constexpr int row = letterCount / 2;
+    return i < row ? QPoint(480 + pitch * i, 4800) : QPoint(360 + pitch * (i - row), 5280);
 }
 
 int slotTab(int i)
@@ -77,7 +78,7 @@ constexpr ControlSpec table[] = {
      .tabIndex = 70},
     {.name = "Text1",
      .kind = Kind::Slot,
-     .count = 10,
+     .count = slotCount,
      .rect = {0, 0, cell, cell},
      .place = slotPlace,
      .visible = false,
@@ -86,7 +87,7 @@ constexpr ControlSpec table[] = {
      .centred = true},
     {.name = "cmdLetter",
      .kind = Kind::Button,
-     .count = 26,
+     .count = letterCount,
      .rect = {0, 0, cell, cell},
      .place = letterPlace,
      .font = letterFont,
@@ -94,15 +95,14 @@ constexpr ControlSpec table[] = {
      .tabOf = letterButtonTab},
     {.name = "lblLetter",
      .kind = Kind::Tile,
-     .count = 26,
+     .count = letterCount,
      .rect = {0, 0, cell, cell},
      .place = letterPlace,
      .font = letterFont,
      .visible = false,
      .tabOf = letterTileTab,
      .centred = true,
-     .border = true,
-     .dragAuto = true},
+     .border = true},
     {.name = "lblStart",
      .kind = Kind::Label,
      .rect = {240, 4200, 6855, 1695},

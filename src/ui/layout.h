@@ -38,12 +38,20 @@ struct ControlSpec {
     int maxLength = 0;
     bool centred = false;
     bool border = false;
-    bool dragAuto = false;
     bool enabled = true;
     int interval = 0;
 };
 
+// The control arrays of the board: a letter button and a letter tile for each
+// capital letter A to Z, member i carrying the letter of code firstLetterCode + i,
+// and one slot for each character of the longest word.
+inline constexpr int letterCount = 26;
+inline constexpr char32_t firstLetterCode = U'A';
+inline constexpr int slotCount = 10;
+
 inline constexpr const char *windowName = "frmVornak";
+// The property that holds a control array member's index.
+inline constexpr const char *indexProperty = "index";
 inline constexpr const char *windowCaption = "Vornak";
 inline constexpr QSize clientArea{7230, 6840};
 // The window's own font, sized for the layout rather than taken from the desktop.

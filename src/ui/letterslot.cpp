@@ -3,10 +3,13 @@
 
 #include "ui/letterslot.h"
 
+#include "ui/contrast.h"
 #include "ui/lettertile.h"
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
 namespace ui
 {
@@ -15,6 +18,9 @@ LetterSlot::LetterSlot(QWidget *parent) : QLineEdit(parent)
 {
     setAcceptDrops(true);
     setDragEnabled(false);
+    // The slot draws its own edge: a style's frame needs more room than the
+    // layout gives, and its colour may not stand out from the fill.
+    setFrame(false);
 }
 
 QColor LetterSlot::backColour() const
@@ -26,6 +32,11 @@ void LetterSlot::setBackColour(const QColor &colour)
 {
     QPalette changed = palette();
     changed.setColor(QPalette::Base, colour);
+    // The letter reads on any fill, also while the slot is disabled after a win.
+    const QColor letter =
+        contrast::readableOn(colour, palette().color(QPalette::Active, QPalette::Text));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        changed.setColor(group, QPalette::Text, letter);
     setPalette(changed);
 }
 
@@ -34,13 +45,44 @@ void LetterSlot::resetBackColour()
     setPalette(QPalette());
 }
 
+void LetterSlot::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter fill(this);
+        fill.fillRect(rect(), backColour());
+    }
+    QLineEdit::paintEvent(event);
+
+    QPainter painter(this);
+    painter.setPen(QPen(contrast::edgeBetween(palette().color(QPalette::Window), backColour()), 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
 LetterTile *LetterSlot::acceptedTile(const QDropEvent *event) const
 {
     // source() is set only for drags started in this process.
     auto *tile = qobject_cast<LetterTile *>(event->source());
-    if (!tile || tile->window() != window() || !event->mimeData()->hasFormat(LetterTile::mimeType))
+    if (!event->mimeData()->hasFormat(LetterTile::mimeType))
         return nullptr;
-    return LetterTile::isLetter(tile->text()) ? tile : nullptr;
+    return accepts(tile) ? tile : nullptr;
+}
+
+bool LetterSlot::accepts(const LetterTile *tile) const
+{
+    return tile && tile->window() == window() && LetterTile::isLetter(tile->text());
+}
+
+void LetterSlot::dropTile(LetterTile *tile)
+{
+    if (accepts(tile) && isVisible() && isEnabled())
+        emit tileDropped(tile, QRectF(rect()).center());
 }
 
 void LetterSlot::dragEnterEvent(QDragEnterEvent *event)

@@ -21,13 +21,19 @@ public:
 
     QColor backColour() const;
     void setBackColour(const QColor &colour);
-    // Back to the system's window-background colour.
+    // Back to the system's background colour for text entry (the palette's Base),
+    // which is what the slot shows before any round colours it.
     void resetBackColour();
+
+    // A tile of this window dropped here without the pointer, as the
+    // keyboard and screen readers do it: the same event as a drop.
+    void dropTile(ui::LetterTile *tile);
 
 signals:
     void tileDropped(ui::LetterTile *tile, QPointF position);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
@@ -35,6 +41,7 @@ protected:
 
 private:
     LetterTile *acceptedTile(const QDropEvent *event) const;
+    bool accepts(const LetterTile *tile) const;
 };
 
 } // namespace ui

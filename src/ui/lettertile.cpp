@@ -3,10 +3,16 @@
 
 #include "ui/lettertile.h"
 
+#include "ui/layout.h"
+
 #include <QApplication>
 #include <QDrag>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace ui
 {
@@ -14,11 +20,46 @@ namespace ui
 LetterTile::LetterTile(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
+    // The tab key reaches it; a press of the pointer starts a drag as before.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 bool LetterTile::isLetter(const QString &caption)
 {
-    return caption.size() == 1 && caption.at(0) >= u'A' && caption.at(0) <= u'Z';
+    return caption.size() == 1 && caption.at(0).unicode() >= firstLetterCode &&
+           caption.at(0).unicode() < firstLetterCode + letterCount;
+}
+
+void LetterTile::dropOnWord()
+{
+    if (isEnabled() && isVisible())
+        emit dropOnWordRequested(this);
+}
+
+void LetterTile::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            dropOnWord();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+// A label draws no focus; a tile played by keyboard shows it inside its border.
+void LetterTile::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(2, 2, -2, -2);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 void LetterTile::mousePressEvent(QMouseEvent *event)

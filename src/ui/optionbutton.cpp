@@ -11,15 +11,24 @@ namespace ui
 
 OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
 {
-    // A click that selects the option toggles it first; a click on the
-    // selected option of the group toggles nothing.
-    connect(this, &QAbstractButton::toggled, this, [this](bool on) { m_justSelected = on; });
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        const bool selected = m_justSelected;
-        m_justSelected = false;
-        if (selected)
-            emit selectedByUser();
+    // A click, Space or an arrow key that selects the option toggles it
+    // first and then clicks it; a click on the selected option of the group
+    // toggles nothing. A screen reader's Toggle action toggles without a
+    // click: the selection is then raised in the next turn of the event loop.
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        m_justSelected = on;
+        if (on)
+            QMetaObject::invokeMethod(this, &OptionButton::raiseSelection, Qt::QueuedConnection);
     });
+    connect(this, &QAbstractButton::clicked, this, &OptionButton::raiseSelection);
+}
+
+void OptionButton::raiseSelection()
+{
+    const bool selected = m_justSelected;
+    m_justSelected = false;
+    if (selected)
+        emit selectedByUser();
 }
 
 void OptionButton::setValue(bool selected)
@@ -31,20 +40,35 @@ void OptionButton::setValue(bool selected)
     m_justSelected = false; // set by a procedure, not by the player
 }
 
+QRect OptionButton::captionRect() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+}
+
 void OptionButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QString caption = option.text;
     option.text.clear();
+    // The focus frame goes round the caption below, not round the indicator.
+    option.state &= ~QStyle::State_HasFocus;
     painter.drawControl(QStyle::CE_RadioButton, option);
 
-    option.text = caption;
-    const QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-    painter.drawItemText(textRect,
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                         palette(), isEnabled(), caption, QPalette::WindowText);
+    const QRect textRect = captionRect();
+    painter.drawItemText(textRect, captionFlags, palette(), isEnabled(), text(),
+                         QPalette::WindowText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = fontMetrics()
+                         .boundingRect(textRect, captionFlags, text())
+                         .adjusted(-1, 0, 1, 0)
+                         .intersected(rect());
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 bool OptionButton::hitButton(const QPoint &pos) const

@@ -16,12 +16,18 @@ class OptionButton : public QRadioButton
 public:
     explicit OptionButton(QWidget *parent = nullptr);
 
+    // Where the caption is drawn, wrapped, and how.
+    QRect captionRect() const;
+    static constexpr int captionFlags =
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
     // Clearing works even on the checked member of an exclusive group.
     void setValue(bool selected);
 
 signals:
-    // The player selected this option. A click on an option that is already
-    // selected changes nothing and raises nothing.
+    // The player selected this option, whichever way: once for each
+    // selection. Selecting an option that is already selected changes nothing
+    // and raises nothing.
     void selectedByUser();
 
 protected:
@@ -29,6 +35,8 @@ protected:
     bool hitButton(const QPoint &pos) const override;
 
 private:
+    void raiseSelection();
+
     bool m_justSelected = false;
 };
 

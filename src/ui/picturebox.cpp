@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 namespace ui
@@ -80,6 +81,15 @@ void PictureBox::paintEvent(QPaintEvent *event)
             const int r = twips.toPixels(shape.radius);
             painter.drawEllipse(QRect(from - QPoint(r, r), QSize(2 * r, 2 * r)));
         }
+    }
+    // The focus shows as a frame just inside the border.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1).marginsRemoved(contentsMargins());
+        painter.resetTransform();
+        painter.setClipping(false);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }
 

@@ -3,13 +3,18 @@
 
 #include "ui/window.h"
 
+#include "ui/accessiblefactory.h"
+#include "ui/announcer.h"
 #include "ui/layout.h"
 #include "ui/letterslot.h"
 #include "ui/lettertile.h"
 #include "ui/optionbutton.h"
 #include "ui/picturebox.h"
 #include "ui/timer.h"
+#include "ui/windowstyle.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -24,8 +29,6 @@ namespace ui
 
 namespace
 {
-
-constexpr const char *indexProperty = "index";
 
 QFont fontOf(const FontSpec &row)
 {
@@ -114,9 +117,11 @@ void applyProperties(QWidget *widget, const ControlSpec &row)
 
 } // namespace
 
-Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi())
+Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi()), m_style(new WindowStyle)
 {
+    m_style->setParent(this);
     substituteLayoutFonts();
+    installAccessibleInterfaces();
     setObjectName(QString::fromLatin1(windowName));
     setWindowTitle(QString::fromLatin1(windowCaption));
     setFont(fontOf(windowFont));
@@ -142,8 +147,47 @@ Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi())
     cmdReset = control<QPushButton>("cmdReset");
     Timer1 = control<Timer>("Timer1");
 
+    announcer = new Announcer(this);
+    for (int i = 0; i < lblLetter.size(); ++i)
+        connect(lblLetter(i), &LetterTile::dropOnWordRequested, this, &Window::dropOnTheWord);
+
     orderTabs();
     nameForScreenReaders();
+
+    // The layout fits compact controls only: every control draws with one
+    // known style, in the desktop's colours.
+    setStyle(m_style);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->setStyle(m_style);
+    takeDesktopPalette();
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void Window::takeDesktopPalette()
+{
+    setPalette(WindowStyle::readable(QApplication::palette(this)));
+}
+
+// The application hears of the desktop's new colours; a window with a
+// palette of its own does not.
+bool Window::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange)
+        takeDesktopPalette();
+    return QWidget::eventFilter(watched, event);
+}
+
+// Without a pointer a tile goes to the first slot that a drag could reach;
+// which slot takes a drop makes no difference to the guess.
+void Window::dropOnTheWord(LetterTile *tile)
+{
+    for (int i = 0; i < Text1.size(); ++i) {
+        if (Text1(i)->isVisible() && Text1(i)->isEnabled()) {
+            Text1(i)->dropTile(tile);
+            return;
+        }
+    }
 }
 
 // Buttons, options, labels and the result read out their captions by
@@ -156,7 +200,7 @@ void Window::nameForScreenReaders()
     }
     for (int i = 0; i < lblLetter.size(); ++i)
         lblLetter(i)->setAccessibleDescription(
-            QStringLiteral("Letter tile: drag it onto a slot to guess it"));
+            QStringLiteral("Letter tile: press Space, or drag it onto a slot, to guess it"));
     picVornak->setAccessibleName(QStringLiteral("Gallows"));
 }
 

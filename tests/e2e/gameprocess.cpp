@@ -63,6 +63,18 @@ bool isWindowOf(const QString &id, const QString &title, qint64 pid)
            info.contains(QStringLiteral("Override Redirect State: no"));
 }
 
+// The first window of the process with exactly this title, other than the one
+// excepted. xdotool's name match ignores case and reads only WM_NAME, which the
+// toolkit may leave empty, so the title is checked by isWindowOf.
+QString windowOf(const QString &title, qint64 pid, const QString &except = {})
+{
+    const QStringList ids = viewableWindowsOf(pid);
+    auto match = std::find_if(ids.begin(), ids.end(), [&](const QString &id) {
+        return id != except && isWindowOf(id, title, pid);
+    });
+    return match == ids.end() ? QString() : *match;
+}
+
 // The icon that follows the pointer while the process drags: a viewable window
 // of its own, placed by the toolkit rather than the window manager.
 QString dragIconOf(qint64 pid)
@@ -123,21 +135,10 @@ QString GameProcess::xdotool(const QStringList &arguments, int timeoutMs)
 
 QString GameProcess::findWindow(const QString &title, qint64 pid, int timeoutMs)
 {
-    // xdotool's name match ignores case and reads only WM_NAME, which the
-    // toolkit leaves empty for an untitled dialog, so the title is checked here.
-    // xdotool also gives up on an X error, as when another window goes away
-    // during its search, so the search is tried again until the deadline.
+    // xdotool gives up on an X error, as when another window goes away during
+    // its search, so the search is tried again until the deadline.
     QString found;
-    waitFor(
-        [&] {
-            const QStringList ids = viewableWindowsOf(pid);
-            auto match = std::find_if(ids.begin(), ids.end(), [&](const QString &id) {
-                return isWindowOf(id, title, pid);
-            });
-            found = match == ids.end() ? QString() : *match;
-            return !found.isEmpty();
-        },
-        timeoutMs);
+    waitFor([&] { return !(found = windowOf(title, pid)).isEmpty(); }, timeoutMs);
     return found;
 }
 
@@ -216,7 +217,7 @@ bool GameProcess::dragOnScreen(QPoint from, QPoint to, qint64 sourcePid,
 bool GameProcess::startTypedRound(const QString &word, bool dragAndDrop)
 {
     click(makeUpWord);
-    if (!waitForDialog(promptTitle).isValid())
+    if (!waitForPrompt().isValid())
         return false;
     xdotool({"type", "--delay", "30", word});
     key(QStringLiteral("Return"));
@@ -260,8 +261,21 @@ QImage GameProcess::saveScreenshot(const QString &name) const
 
 QRect GameProcess::waitForDialog(const QString &title)
 {
-    const QString id = findWindow(title, m_process.processId());
-    // Keys typed from here on reach the dialog.
+    return focusedArea(findWindow(title, m_process.processId()));
+}
+
+QRect GameProcess::waitForPrompt()
+{
+    QString id;
+    waitFor(
+        [&] { return !(id = windowOf(promptTitle, m_process.processId(), m_window)).isEmpty(); },
+        15000);
+    return focusedArea(id);
+}
+
+QRect GameProcess::focusedArea(const QString &id)
+{
+    // Keys typed from here on reach the window.
     if (id.isEmpty() || !waitFor([&] { return xdotool({"getwindowfocus"}) == id; }))
         return {};
     return windowArea(id);

@@ -20,8 +20,8 @@ public:
     static constexpr QRect exitButton{16, 400, 97, 33};
     // How often a wait looks again.
     static constexpr int pollMs = 20;
-    // The word prompt has an empty title, so the window system shows the program's name.
-    static inline const QString promptTitle = QStringLiteral("vornak");
+    // The word prompt is titled with the program's display name, as the game window is.
+    static inline const QString promptTitle = QStringLiteral("Vornak");
 
     explicit GameProcess(const QStringList &environment = {});
     ~GameProcess();
@@ -54,6 +54,8 @@ public:
     // Waits for the window with this exact title to map and take the keyboard
     // focus, and gives its area; an invalid area if it never does.
     QRect waitForDialog(const QString &title);
+    // The word prompt: the game's other window with the game window's title.
+    QRect waitForPrompt();
     bool waitForDialogGone(const QString &title);
     // Waits until the area (layout pixels) of the screen differs from the shot.
     bool waitForChange(const QRect &area, const QImage &before);
@@ -84,6 +86,8 @@ public:
 
 private:
     QPoint toScreen(QPoint at) const;
+    // Waits for the window to take the keyboard focus, and gives its area.
+    QRect focusedArea(const QString &id);
 
     QProcess m_process;
     QString m_window;

@@ -3,6 +3,7 @@
 
 #include "gameprocess.h"
 
+#include <QPainter>
 #include <QTest>
 
 namespace
@@ -37,6 +38,7 @@ struct Helper {
 };
 
 const QRect boardArea(0, 0, 482, 400); // everything above the Exit and Reset buttons
+const QRect styleFrame(8, 56, 89, 129);
 
 } // namespace
 
@@ -76,12 +78,19 @@ void TestE2EForeign::dropsFromAnotherProgramAreRefused()
         QTRY_VERIFY_WITH_TIMEOUT(source.output().contains("drag ended: accepted"), 3000);
     }
 
-    const QImage before = game.screenshot().copy(boardArea);
+    // The focus mark in the Play Style frame shows which program has the
+    // focus, which the drag itself moves; the rest of the board must stay.
+    auto board = [&](const QImage &shot) {
+        QImage out = shot.copy(boardArea);
+        QPainter(&out).fillRect(game.inShot(styleFrame), Qt::black);
+        return out;
+    };
+    const QImage before = board(game.screenshot());
     const QPoint slot = game.geometry().topLeft() + QPoint(72 + 16, 280 + 16);
     QVERIFY(GameProcess::dragOnScreen(source.area.center(), slot, source.process.processId()));
+    // The game refuses the drop before the source hears of it.
     QTRY_VERIFY_WITH_TIMEOUT(source.output().contains("drag ended: refused"), 3000);
-    QVERIFY(game.waitForIdle());
-    const QImage after = game.saveScreenshot("foreign-drop-" + kind).copy(boardArea);
+    const QImage after = board(game.saveScreenshot("foreign-drop-" + kind));
     QCOMPARE(after, before);
 
     game.key(QStringLiteral("alt+e"));

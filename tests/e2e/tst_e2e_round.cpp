@@ -231,7 +231,7 @@ void TestE2ERound::cancelThenNoEnds()
     GameProcess game;
     QVERIFY(game.waitForWindow());
     game.click(GameProcess::makeUpWord);
-    QVERIFY(game.waitForDialog(GameProcess::promptTitle).isValid());
+    QVERIFY(game.waitForPrompt().isValid());
     game.key(QStringLiteral("Escape"));
     QVERIFY(game.waitForDialog(QStringLiteral("Selection")).isValid());
     game.key(QStringLiteral("Return"));

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "rounddriver.h"
+#include "runtime/inputbox.h"
 #include "ui/picturebox.h"
+#include "ui/tileaccessible.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -17,6 +19,39 @@ QAccessibleInterface *accessible(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
+enum class Way { Click, Space, Arrow, Toggle, Press };
+
+// Selects the option the way a player or a screen reader does, and lets the
+// event loop run what that queued. False if the press never came up.
+bool select(ui::OptionButton *option, Way way)
+{
+    QAccessibleActionInterface *actions = accessible(option)->actionInterface();
+    switch (way) {
+    case Way::Click:
+        QTest::mouseClick(option, Qt::LeftButton);
+        break;
+    case Way::Space:
+        option->setFocus();
+        QTest::keyClick(option, Qt::Key_Space);
+        break;
+    case Way::Arrow:
+        // From the other option, selected: the arrow moves the selection.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        break;
+    case Way::Toggle:
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    case Way::Press:
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        // The press is animated: the button comes up again a moment later.
+        if (!QTest::qWaitFor([option] { return !option->isDown(); }))
+            return false;
+        break;
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -27,6 +62,15 @@ private slots:
     void namesAndRoles();
     void statesFollowTheRound();
     void drawingIsDescribed();
+    void optionSelection_data();
+    void optionSelection();
+    void arrowWithNothingSelectedStartsNothing();
+    void tilesTakeTheFocus();
+    void tileDrop_data();
+    void tileDrop();
+    void guessedTileOffersNoDrop();
+    void wordPromptIsNamed();
+    void focusMovesOnceOnAWin();
 };
 
 void TestAccessibility::namesAndRoles_data()
@@ -100,6 +144,161 @@ void TestAccessibility::drawingIsDescribed()
              QStringLiteral("The gallows, with head, body, left leg hanging from it"));
     QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
     QCOMPARE(description(), QStringLiteral("Empty"));
+}
+
+void TestAccessibility::optionSelection_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::newRow("click") << Way::Click;
+    QTest::newRow("Space") << Way::Space;
+    QTest::newRow("arrow key") << Way::Arrow;
+    QTest::newRow("accessible Toggle") << Way::Toggle;
+    QTest::newRow("accessible Press") << Way::Press;
+}
+
+// Any way of selecting starts the round once; selecting the selected option
+// again, whichever way, starts nothing.
+void TestAccessibility::optionSelection()
+{
+    QFETCH(Way, way);
+    TestWindow w;
+    if (way == Way::Arrow) {
+        w.window.optRandom->setValue(true);
+        w.window.optRandom->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return w.window.optRandom->hasFocus(); }));
+    }
+    w.dialogs.inputAnswers.push_back(QStringLiteral("Prolt"));
+    w.dialogs.messageAnswers.push_back(No);
+    QVERIFY(select(w.window.optMake, way));
+    QCOMPARE(w.dialogs.shown.size(), std::size_t(2));
+    QVERIFY(w.window.optMake->isChecked());
+    QVERIFY(!w.window.optRandom->isEnabled());
+    QCOMPARE(slotTexts(w), QStringLiteral("....."));
+
+    for (Way again : {Way::Click, Way::Space, Way::Toggle, Way::Press})
+        QVERIFY(select(w.window.optMake, again));
+    QTest::keyClick(w.window.optMake, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    // An unscripted dialog would have been recorded, and ended the program.
+    QCOMPARE(w.dialogs.shown.size(), std::size_t(2));
+    QVERIFY(!w.exitStatus);
+    QVERIFY(w.window.optMake->isChecked());
+}
+
+void TestAccessibility::arrowWithNothingSelectedStartsNothing()
+{
+    TestWindow w;
+    w.window.optRandom->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return w.window.optRandom->hasFocus(); }));
+    QTest::keyClick(w.window.optRandom, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    QVERIFY(w.window.optMake->hasFocus());
+    QVERIFY(!w.window.optMake->isChecked());
+    QVERIFY(w.dialogs.shown.empty());
+}
+
+// In a tile round the tab order runs from Reset through the enabled tiles.
+void TestAccessibility::tilesTakeTheFocus()
+{
+    TestWindow w;
+    startTypedRound(w, QStringLiteral("Prolt"), Yes);
+    dropTile(w, u'A', 0);
+    w.window.cmdReset->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return w.window.cmdReset->hasFocus(); }));
+    QTest::keyClick(w.window.cmdReset, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.window.lblLetter(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.window.lblLetter(2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), w.window.cmdReset);
+    // The pointer does not move the focus: a press starts a drag as before.
+    QTest::mousePress(w.window.lblLetter(5), Qt::LeftButton);
+    QTest::mouseRelease(w.window.lblLetter(5), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w.window.cmdReset);
+}
+
+void TestAccessibility::tileDrop_data()
+{
+    QTest::addColumn<int>("key"); // 0: the accessible action
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("accessible action") << 0;
+}
+
+// A key or the action on a focused tile is a drop of that tile on the word:
+// a right letter fills its slots, a wrong one draws, the tile is disabled.
+void TestAccessibility::tileDrop()
+{
+    QFETCH(int, key);
+    TestWindow w;
+    startTypedRound(w, QStringLiteral("Prolt"), Yes);
+    auto press = [&](QChar letter) {
+        ui::LetterTile *tile = w.window.lblLetter(letter.unicode() - u'A');
+        tile->setFocus();
+        if (key)
+            QTest::keyClick(tile, Qt::Key(key));
+        else
+            accessible(tile)->actionInterface()->doAction(ui::TileAccessible::dropAction);
+    };
+    press(u'O');
+    QCOMPARE(slotTexts(w), QStringLiteral("..O.."));
+    QVERIFY(!w.window.lblLetter(14)->isEnabled());
+    press(u'Z');
+    QCOMPARE(w.round.state.Misses, std::int16_t(1));
+    QCOMPARE(w.window.picVornak->shapes().size(), std::size_t(5));
+    for (QChar c : QStringLiteral("PRLT"))
+        press(c);
+    QCOMPARE(w.window.lblDisplay->text(), QStringLiteral("You Win"));
+    QCOMPARE(w.round.state.Hits, std::int16_t(5));
+}
+
+void TestAccessibility::guessedTileOffersNoDrop()
+{
+    TestWindow w;
+    startTypedRound(w, QStringLiteral("Prolt"), Yes);
+    ui::LetterTile *tile = w.window.lblLetter(25);
+    QAccessibleActionInterface *actions = accessible(tile)->actionInterface();
+    QVERIFY(actions->actionNames().contains(ui::TileAccessible::dropAction));
+    actions->doAction(ui::TileAccessible::dropAction);
+    QCOMPARE(w.round.state.Misses, std::int16_t(1));
+    QVERIFY(!actions->actionNames().contains(ui::TileAccessible::dropAction));
+    actions->doAction(ui::TileAccessible::dropAction);
+    tile->dropOnWord();
+    QCOMPARE(w.round.state.Misses, std::int16_t(1));
+    // Tiles of a button round are hidden and drop nothing either.
+    TestWindow buttons;
+    startTypedRound(buttons, QStringLiteral("Prolt"), No);
+    buttons.window.lblLetter(25)->dropOnWord();
+    QCOMPARE(buttons.round.state.Misses, std::int16_t(0));
+}
+
+void TestAccessibility::wordPromptIsNamed()
+{
+    const QString prompt =
+        QStringLiteral("Please Enter a Word. The word can be no longer than 10 letters.");
+    runtime::InputBox box(prompt, QString());
+    auto *edit = box.findChild<QLineEdit *>();
+    QVERIFY(edit);
+    QCOMPARE(accessible(edit)->text(QAccessible::Name), prompt);
+}
+
+// The winning guess hands the focus to Reset once; it does not hop from
+// letter to letter as each is disabled.
+void TestAccessibility::focusMovesOnceOnAWin()
+{
+    TestWindow w;
+    startTypedRound(w, QStringLiteral("Ox"));
+    guess(w, u'O');
+    w.window.cmdLetter(23)->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return w.window.cmdLetter(23)->hasFocus(); }));
+    QList<QWidget *> focused;
+    QObject listening;
+    connect(qApp, &QApplication::focusChanged, &listening,
+            [&](QWidget *, QWidget *now) { focused << now; });
+    QTest::keyClick(w.window.cmdLetter(23), Qt::Key_Space);
+    QCOMPARE(focused, QList<QWidget *>{w.window.cmdReset});
 }
 
 QTEST_MAIN(TestAccessibility)

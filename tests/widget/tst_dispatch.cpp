@@ -202,7 +202,8 @@ void TestDispatch::inputBox()
         buttonOf(dialog, cancel ? "Cancel" : "OK")->click();
     });
     QCOMPARE(dialogs.inputBox(QStringLiteral("Please Enter a Word."), QString()), expected);
-    QCOMPARE(title, QString());
+    // Given no title, the prompt shows the program's display name.
+    QCOMPARE(title, QStringLiteral("Vornak"));
 }
 
 void TestDispatch::reportShowsNumberAndText()

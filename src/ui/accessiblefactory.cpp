@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/accessiblefactory.h"
+
+#include "ui/announcer.h"
+#include "ui/lettertile.h"
+#include "ui/tileaccessible.h"
+
+#include <QAccessible>
+
+namespace ui
+{
+
+namespace
+{
+
+QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(LetterTile::staticMetaObject.className()))
+        return new TileAccessible(static_cast<LetterTile *>(object));
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<Announcer *>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(interfaceFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace ui

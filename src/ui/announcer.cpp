@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/announcer.h"
+
+#include <algorithm>
+
+namespace ui
+{
+
+Announcer::Announcer(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 1, 1);
+    hide();
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &Announcer::presentNext);
+}
+
+void Announcer::announce(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    m_pending.append(text);
+    // A pause that is already running keeps its end: it is at least the settling time.
+    if (m_timer.isActive())
+        return;
+    qint64 wait = settleMs;
+    if (m_sinceShown.isValid())
+        wait = std::max(wait, gapMs - m_sinceShown.elapsed());
+    m_timer.start(int(wait));
+}
+
+void Announcer::presentNext()
+{
+    // The window must be on the screen for the text to reach a screen reader.
+    if (m_pending.isEmpty())
+        return;
+    if (!window()->isVisible()) {
+        m_timer.start(settleMs);
+        return;
+    }
+    const QString text = m_pending.takeFirst();
+    hide();
+    setAccessibleName(text);
+    show();
+    m_sinceShown.start();
+    emit presented(text);
+    if (!m_pending.isEmpty())
+        m_timer.start(gapMs);
+}
+
+void Announcer::paintEvent(QPaintEvent *) {}
+
+} // namespace ui

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/contrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui::contrast
+{
+
+namespace
+{
+
+double channel(double value)
+{
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+QColor mix(const QColor &from, const QColor &to, double t)
+{
+    auto step = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+    return QColor(step(from.red(), to.red()), step(from.green(), to.green()),
+                  step(from.blue(), to.blue()));
+}
+
+} // namespace
+
+double luminance(const QColor &colour)
+{
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
+           0.0722 * channel(rgb.blueF());
+}
+
+double ratio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor &background, const QColor &preferred, double minimum)
+{
+    if (ratio(background, preferred) >= minimum)
+        return preferred;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return ratio(background, black) >= ratio(background, white) ? black : white;
+}
+
+QColor edgeBetween(const QColor &outside, const QColor &inside)
+{
+    QColor best;
+    double bestRatio = 0;
+    for (int level = 0; level < 256; ++level) {
+        const QColor grey(level, level, level);
+        const double worse = std::min(ratio(grey, outside), ratio(grey, inside));
+        if (worse > bestRatio) {
+            bestRatio = worse;
+            best = grey;
+        }
+    }
+    return best;
+}
+
+QColor mutedOn(const QColor &background, const QColor &text, double minimum)
+{
+    constexpr int steps = 64;
+    QColor muted = text;
+    for (int i = 1; i <= steps; ++i) {
+        const QColor candidate = mix(text, background, double(i) / steps);
+        if (ratio(candidate, background) < minimum)
+            break;
+        muted = candidate;
+    }
+    return muted;
+}
+
+} // namespace ui::contrast

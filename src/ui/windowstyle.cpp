@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/windowstyle.h"
+
+#include "ui/contrast.h"
+
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <algorithm>
+
+namespace ui
+{
+
+namespace
+{
+
+// Colours are chosen with something to spare over the least they need, for
+// the antialiased edges of letters and lines.
+constexpr double spare = 1.15;
+
+// Each text role and the background it is drawn on.
+struct TextRole {
+    QPalette::ColorRole text;
+    QPalette::ColorRole background;
+};
+constexpr TextRole textRoles[] = {
+    {QPalette::WindowText, QPalette::Window},
+    {QPalette::ButtonText, QPalette::Button},
+    {QPalette::Text, QPalette::Base},
+};
+
+// The tone of a button's face that is nearest to colour. Fusion lightens the
+// palette's button colour the darker it is, then shades the face from a
+// little lighter at the top to a little darker at the bottom.
+QColor buttonFace(const QColor &button, const QColor &colour)
+{
+    const QColor face = button.lighter(100 + std::max(1, (180 - qGray(button.rgb())) / 6));
+    const QColor top = face.lighter(106);
+    const QColor bottom = face.darker(106);
+    return contrast::ratio(colour, top) < contrast::ratio(colour, bottom) ? top : bottom;
+}
+
+// What text of this role is drawn on, at its worst for colour.
+QColor backgroundOf(const QPalette &palette, QPalette::ColorGroup group, const TextRole &role,
+                    const QColor &colour)
+{
+    const QColor background = palette.color(group, role.background);
+    return role.background == QPalette::Button ? buttonFace(background, colour) : background;
+}
+
+double worstRatio(const QColor &colour, const QPalette &palette)
+{
+    double worst = 21;
+    for (const TextRole &role : textRoles)
+        worst = std::min(
+            worst, contrast::ratio(colour, backgroundOf(palette, QPalette::Active, role, colour)));
+    return worst;
+}
+
+} // namespace
+
+WindowStyle::WindowStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+QColor WindowStyle::focusColour(const QPalette &palette)
+{
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::WindowText})
+        if (worstRatio(palette.color(role), palette) >= contrast::forGraphics * spare)
+            return palette.color(role);
+    return contrast::edgeBetween(palette.color(QPalette::Window), palette.color(QPalette::Base));
+}
+
+QPalette WindowStyle::readable(QPalette palette)
+{
+    for (const TextRole &role : textRoles) {
+        const QColor given = palette.color(QPalette::Active, role.text);
+        const QColor text = contrast::readableOn(
+            backgroundOf(palette, QPalette::Active, role, given), given, contrast::forText * spare);
+        palette.setColor(QPalette::Active, role.text, text);
+        palette.setColor(QPalette::Inactive, role.text, text);
+        palette.setColor(QPalette::Disabled, role.text,
+                         contrast::mutedOn(backgroundOf(palette, QPalette::Disabled, role, text),
+                                           text, contrast::forGraphics * spare));
+    }
+    return palette;
+}
+
+// Fusion marks a button's focus only by a tint of its outline.
+void WindowStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                              const QWidget *widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && (option->state & State_HasFocus)) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*option);
+        focus.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
+        drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
+}
+
+// Fusion shows a focus frame only after the keyboard moved the focus; this
+// one shows whenever a control has it.
+void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                QPainter *painter, const QWidget *widget) const
+{
+    if (element != PE_FrameFocusRect) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(focusColour(option->palette), 0));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+} // namespace ui

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QProxyStyle>
+
+namespace ui
+{
+
+// The one style the game window draws with, whatever the desktop's: Fusion,
+// whose compact controls the twips layout fits, and which paints with the
+// palette it is given. Its focus frame shows on every control that has the
+// focus, in a colour that stands out from the palette's backgrounds.
+class WindowStyle : public QProxyStyle
+{
+    Q_OBJECT
+public:
+    WindowStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
+
+    static QColor focusColour(const QPalette &palette);
+    // The desktop's palette with the text colours the window needs: text that
+    // reads on its background, and disabled text that still reads but looks
+    // plainly different.
+    static QPalette readable(QPalette palette);
+};
+
+} // namespace ui

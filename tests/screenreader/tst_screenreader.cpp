@@ -1,0 +1,209 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A blind player's rounds, played by keyboard and by accessible actions with
+// the Orca screen reader listening: what Orca says is what the player hears.
+
+#include "gameprocess.h"
+#include "orcalog.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace
+{
+
+const QString startPrompt = QStringLiteral(
+    "notification To Get Started, Please Select a Play Style. Then Let The Game Begin!");
+const QString dragQuestion = QStringLiteral("Do you want to play with drag and drop?");
+const QString wordBox =
+    QStringLiteral("Please Enter a Word. The word can be no longer than 10 letters. text.");
+
+QRegularExpression exactly(const QString &utterance)
+{
+    return QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(utterance)));
+}
+
+// Runs an accessible action of the game's showing control with that name.
+bool accessibleAction(const GameProcess &game, const QString &control, const QString &action)
+{
+    QProcess helper;
+    helper.setProcessChannelMode(QProcess::ForwardedChannels);
+    helper.start(QStringLiteral(ATSPI_ACTION),
+                 {QString::number(game.processId()), control, action});
+    return helper.waitForFinished(60000) && helper.exitCode() == 0;
+}
+
+} // namespace
+
+class TestScreenReader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void wonByKeyboard();
+    void tileRoundByKeyboard();
+    void startedByAccessibleAction();
+
+private:
+    bool heard(const QString &utterance);
+    bool heard(const QRegularExpression &pattern);
+    // Presses Tab so many times, each once Orca has taken the one before.
+    bool tab(int times);
+    // Types a word in small letters, each once Orca has echoed the one before.
+    bool typeWord(const QString &word);
+    // From the start to the drag question of a Make up Word round, by keyboard.
+    bool askedToDrag();
+
+    GameProcess *m_game = nullptr;
+    OrcaLog m_orca;
+};
+
+void TestScreenReader::init()
+{
+    QVERIFY2(m_orca.isOpen(), "run under tests/screenreader/with-orca");
+    m_game = new GameProcess;
+    QVERIFY(m_game->waitForWindow());
+    QVERIFY(heard(startPrompt));
+}
+
+void TestScreenReader::cleanup()
+{
+    if (QTest::currentTestFailed())
+        qWarning().noquote() << "Orca said since the last match:\n"
+                             << m_orca.sinceLastMatch().join(u'\n');
+    delete m_game;
+    m_game = nullptr;
+}
+
+bool TestScreenReader::heard(const QRegularExpression &pattern)
+{
+    if (!m_orca.waitFor(pattern).isEmpty())
+        return true;
+    qWarning().noquote() << "never heard" << pattern.pattern();
+    return false;
+}
+
+bool TestScreenReader::heard(const QString &utterance)
+{
+    return heard(exactly(utterance));
+}
+
+bool TestScreenReader::tab(int times)
+{
+    static const QRegularExpression echo(QStringLiteral("^tab $"));
+    for (int i = 0; i < times; ++i) {
+        m_game->key(QStringLiteral("Tab"));
+        // Orca echoes the key before it names the control that took the focus.
+        if (!heard(echo))
+            return false;
+    }
+    return true;
+}
+
+bool TestScreenReader::typeWord(const QString &word)
+{
+    for (QChar c : word) {
+        m_game->key(QString(c));
+        if (!heard(QString(c) + u' '))
+            return false;
+    }
+    return true;
+}
+
+bool TestScreenReader::askedToDrag()
+{
+    // Exit has the focus; the tab order goes on to the drawing, Reset, the options.
+    if (!tab(3) || !heard(QStringLiteral("Random File.")) ||
+        !heard(QStringLiteral("not selected radio button")))
+        return false;
+    // The arrow moves within the group and selects nothing while nothing is selected.
+    m_game->key(QStringLiteral("Down"));
+    if (!heard(QStringLiteral("Make up Word.")))
+        return false;
+    m_game->key(QStringLiteral("space"));
+    if (!heard(wordBox) || !typeWord(QStringLiteral("prolt")))
+        return false;
+    m_game->key(QStringLiteral("Return"));
+    return heard(dragQuestion) && heard(QStringLiteral("Yes push button."));
+}
+
+// Tab to the options, select Make up Word with the arrow and Space, type the
+// word, answer No, then guess on focused letter buttons: one wrong, the rest
+// right, until the word is whole. Six seconds later the board is cleared.
+void TestScreenReader::wonByKeyboard()
+{
+    QVERIFY(askedToDrag());
+    QVERIFY(tab(1));
+    QVERIFY(heard(QStringLiteral("No push button.")));
+    m_game->key(QStringLiteral("space"));
+    // The focus is back on the option, now selected.
+    QVERIFY(heard(QStringLiteral("Make up Word.")));
+    QVERIFY(heard(QStringLiteral("selected radio button")));
+
+    // On to Exit, the drawing and the first letter.
+    QVERIFY(tab(3));
+    QVERIFY(heard(QStringLiteral("A push button.")));
+    m_game->key(QStringLiteral("space"));
+    QVERIFY(heard(QStringLiteral("notification A: not in the word. Head drawn.")));
+    // A guessed letter is disabled and hands the focus to the next one.
+    const struct {
+        int tabs;
+        const char *letter;
+        const char *said;
+    } right[] = {{10, "L", "letter 4"},
+                 {2, "O", "letter 3"},
+                 {0, "P", "letter 1"},
+                 {1, "R", "letter 2"},
+                 {1, "T", "letter 5"}};
+    for (const auto &guess : right) {
+        const QString letter = QString::fromLatin1(guess.letter);
+        QVERIFY(tab(guess.tabs));
+        // Without a tab the letter was named as it took the focus, before
+        // the announcement of the guess that disabled the one before it.
+        if (guess.tabs > 0)
+            QVERIFY(heard(letter + QStringLiteral(" push button.")));
+        m_game->key(QStringLiteral("space"));
+        QVERIFY(heard(QStringLiteral("notification %1: %2.").arg(letter, guess.said)));
+    }
+    QVERIFY(heard(QStringLiteral("notification You Win.")));
+    QVERIFY(heard(QStringLiteral("notification Board cleared.")));
+}
+
+// Answering Yes gives letter tiles; they take the focus, and Space or Return
+// drops the focused one on the word. Six misses lose the round.
+void TestScreenReader::tileRoundByKeyboard()
+{
+    QVERIFY(askedToDrag());
+    m_game->key(QStringLiteral("Return"));
+    QVERIFY(heard(QStringLiteral("Make up Word.")));
+    QVERIFY(heard(QStringLiteral("selected radio button")));
+
+    // Exit, the drawing, the five slots, Reset, then the tiles.
+    QVERIFY(tab(9));
+    QVERIFY(heard(QStringLiteral("A label.")));
+    const char *parts[] = {"Head", "Body", "Left leg", "Right leg", "Left arm", "Right arm"};
+    for (int miss = 0; miss < 6; ++miss) {
+        // A guessed tile is disabled and the focus moves on to the next letter.
+        m_game->key(miss % 2 ? QStringLiteral("Return") : QStringLiteral("space"));
+        QVERIFY(heard(QStringLiteral("notification %1: not in the word. %2 drawn.")
+                          .arg(QChar(u'A' + miss))
+                          .arg(QLatin1String(parts[miss]))));
+    }
+    QVERIFY(heard(QStringLiteral("notification You Lose.")));
+}
+
+// The accessible actions alone: Toggle on Random File starts the round, and
+// "Drop on the word" on a tile guesses it.
+void TestScreenReader::startedByAccessibleAction()
+{
+    QVERIFY(accessibleAction(*m_game, QStringLiteral("Random File"), QStringLiteral("Toggle")));
+    QVERIFY(heard(dragQuestion));
+    m_game->key(QStringLiteral("Return"));
+    QVERIFY(accessibleAction(*m_game, QStringLiteral("Q"), QStringLiteral("Drop on the word")));
+    QVERIFY(heard(QRegularExpression(QStringLiteral("^notification Q: (letter|not in the word)"))));
+}
+
+QTEST_MAIN(TestScreenReader)
+#include "tst_screenreader.moc"

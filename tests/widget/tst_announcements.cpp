@@ -1,0 +1,174 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/announcements.h"
+#include "rounddriver.h"
+#include "ui/announcer.h"
+#include "ui/picturebox.h"
+#include "ui/timer.h"
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QLabel>
+
+using namespace rounds;
+
+namespace
+{
+
+const QString startPrompt =
+    QStringLiteral("To Get Started, Please Select a Play Style. Then Let The Game Begin!");
+
+// Each notification as it is presented to screen readers, with the time
+// since the clock started. The offscreen platform has no accessibility bridge
+// to send it to: what the bridge would be told is read off the interface.
+struct Heard {
+    QString text;
+    qint64 at;
+};
+std::vector<Heard> heard;
+QElapsedTimer sinceStart;
+
+void listenTo(TestWindow &w)
+{
+    ui::Announcer *announcer = w.window.announcer;
+    QObject::connect(announcer, &ui::Announcer::presented, announcer, [announcer] {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(announcer);
+        if (face && face->role() == QAccessible::Notification && !face->state().invisible)
+            heard.push_back({face->text(QAccessible::Name), sinceStart.elapsed()});
+    });
+}
+
+QStringList texts()
+{
+    QStringList out;
+    for (const Heard &h : heard)
+        out << h.text;
+    return out;
+}
+
+bool hasHeard(qsizetype count)
+{
+    return QTest::qWaitFor([&] { return qsizetype(heard.size()) >= count; }, 20000);
+}
+
+} // namespace
+
+class TestAnnouncements : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void phrases_data();
+    void phrases();
+    void wonRound();
+    void lostRoundAndReset();
+    void oneAtATimeAfterTheBurst();
+    void showsNothing();
+};
+
+void TestAnnouncements::init()
+{
+    heard.clear();
+    sinceStart.start();
+}
+
+void TestAnnouncements::phrases_data()
+{
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("expected");
+    namespace a = game::announcements;
+    const QString e = QStringLiteral("E");
+    QTest::newRow("one place") << a::rightGuess(e, {2}) << "E: letter 2";
+    QTest::newRow("two places") << a::rightGuess(e, {1, 3}) << "E: letters 1 and 3";
+    QTest::newRow("four places") << a::rightGuess(e, {2, 3, 5, 6}) << "E: letters 2, 3, 5 and 6";
+    QTest::newRow("first miss") << a::wrongGuess(e, 1) << "E: not in the word. Head drawn";
+    QTest::newRow("third miss") << a::wrongGuess(e, 3) << "E: not in the word. Left leg drawn";
+    QTest::newRow("sixth miss") << a::wrongGuess(e, 6) << "E: not in the word. Right arm drawn";
+    QTest::newRow("past the figure") << a::wrongGuess(e, 7) << "E: not in the word";
+}
+
+void TestAnnouncements::phrases()
+{
+    QFETCH(QString, said);
+    QFETCH(QString, expected);
+    QCOMPARE(said, expected);
+}
+
+// The start prompt when the window shows, then each guess, the outcome and
+// the cleared board, in the order they happened.
+void TestAnnouncements::wonRound()
+{
+    TestWindow w;
+    listenTo(w);
+    startTypedRound(w, QStringLiteral("Mama"));
+    for (QChar c : QStringLiteral("MXA"))
+        guess(w, c);
+    QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
+    const QStringList expected = {startPrompt,
+                                  QStringLiteral("M: letters 1 and 3"),
+                                  QStringLiteral("X: not in the word. Head drawn"),
+                                  QStringLiteral("A: letters 2 and 4"),
+                                  QStringLiteral("You Win"),
+                                  QStringLiteral("Board cleared")};
+    QVERIFY(hasHeard(expected.size()));
+    QCOMPARE(texts(), expected);
+}
+
+void TestAnnouncements::lostRoundAndReset()
+{
+    TestWindow w;
+    listenTo(w);
+    startTypedRound(w, QStringLiteral("Ox"));
+    for (QChar c : QStringLiteral("ABCDEF"))
+        guess(w, c);
+    // The drawing area's click repeats the loss, and says it again.
+    QTest::mouseClick(w.window.picVornak, Qt::LeftButton);
+    // The announcements leave the timer's reset as it was.
+    QVERIFY(w.window.Timer1->isEnabled());
+    QVERIFY(hasHeard(9));
+    QCOMPARE(texts().mid(5, 4),
+             (QStringList{QStringLiteral("E: not in the word. Left arm drawn"),
+                          QStringLiteral("F: not in the word. Right arm drawn"),
+                          QStringLiteral("You Lose"), QStringLiteral("You Lose")}));
+    // The timer's reset is announced.
+    QVERIFY(hasHeard(10));
+    QCOMPARE(heard.back().text, QStringLiteral("Board cleared"));
+    QVERIFY(!w.window.Timer1->isEnabled());
+}
+
+// A winning guess disables 62 controls at once, a burst of events in which
+// screen readers lose a notification: the announcements come after a
+// settling pause and a second apart, never two in one turn of the loop.
+void TestAnnouncements::oneAtATimeAfterTheBurst()
+{
+    TestWindow w;
+    listenTo(w);
+    QVERIFY(hasHeard(1));
+    startTypedRound(w, QStringLiteral("Ox"));
+    guess(w, u'O');
+    const qint64 guessed = sinceStart.elapsed();
+    guess(w, u'X');
+
+    QVERIFY(hasHeard(4));
+    QCOMPARE(texts().mid(1),
+             (QStringList{QStringLiteral("O: letter 1"), QStringLiteral("X: letter 2"),
+                          QStringLiteral("You Win")}));
+    QVERIFY(heard[2].at - guessed >= ui::Announcer::settleMs);
+    for (std::size_t i = 1; i < heard.size(); ++i)
+        QVERIFY2(heard[i].at - heard[i - 1].at >= ui::Announcer::gapMs, qPrintable(heard[i].text));
+}
+
+void TestAnnouncements::showsNothing()
+{
+    TestWindow w;
+    listenTo(w);
+    const QImage before = w.window.grab().toImage();
+    QVERIFY(hasHeard(1));
+    QVERIFY(w.window.announcer->isVisible());
+    QCOMPARE(w.window.grab().toImage(), before);
+    QCOMPARE(w.window.announcer->focusPolicy(), Qt::NoFocus);
+}
+
+QTEST_MAIN(TestAnnouncements)
+#include "tst_announcements.moc"

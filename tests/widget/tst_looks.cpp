@@ -1,0 +1,264 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window under the styles and palettes a desktop can give the program:
+// one style for every control, captions whole, colours readable, focus shown.
+
+#include "rounddriver.h"
+#include "ui/captionfit.h"
+#include "ui/contrast.h"
+#include "ui/picturebox.h"
+#include "ui/windowstyle.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStyleFactory>
+
+namespace
+{
+
+namespace contrast = ui::contrast;
+
+// Text and the background it is on, in every colour group.
+QPalette palette(QColor window, QColor base, QColor text, QColor disabledText)
+{
+    QPalette p(text, window, window.lighter(130), window.darker(130), window.darker(110), text,
+               text, base, window);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(QPalette::Disabled, role, disabledText);
+    return p;
+}
+
+// The colour of the area's pixel that stands out most from background.
+QColor strongest(const QImage &image, const QRect &area, const QColor &background)
+{
+    QColor best = background;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (contrast::ratio(image.pixelColor(x, y), background) >
+                contrast::ratio(best, background))
+                best = image.pixelColor(x, y);
+    return best;
+}
+
+QImage shot(QWidget *widget)
+{
+    return widget->grab().toImage().scaled(widget->size());
+}
+
+// A letter button's caption colour and the face beside it.
+std::pair<QColor, QColor> captionOf(QWidget *button)
+{
+    const QImage image = shot(button);
+    const QColor face = image.pixelColor(5, image.height() / 2);
+    return {strongest(image, image.rect().adjusted(8, 5, -8, -5), face), face};
+}
+
+QString cutCaptions(const ui::Window &window)
+{
+    QStringList cut;
+    for (const ui::CaptionFit &fit : ui::captionFits(window))
+        if (!fit.whole())
+            cut << fit.line();
+    return cut.join(u'\n');
+}
+
+} // namespace
+
+class TestLooks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void oneStyle_data() { looks(); }
+    void oneStyle();
+    void captionsWhole_data() { looks(); }
+    void captionsWhole();
+    void readable_data() { looks(); }
+    void readable();
+    void focusShown_data() { looks(); }
+    void focusShown();
+    void captionFitSeesACut();
+    void followsTheDesktop();
+
+private:
+    void looks();
+};
+
+void TestLooks::looks()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QPalette>("colours");
+    auto standard = [](const char *style) {
+        std::unique_ptr<QStyle> s(QStyleFactory::create(QLatin1String(style)));
+        return s ? s->standardPalette() : QPalette();
+    };
+    QTest::newRow("Fusion, light") << "Fusion" << standard("Fusion");
+    QTest::newRow("Fusion, dark") << "Fusion" << QPalette(QColor(0x35, 0x35, 0x35));
+    QTest::newRow("Windows") << "Windows" << standard("Windows");
+    QTest::newRow("Adwaita") << "Adwaita" << standard("Adwaita");
+    QTest::newRow("Adwaita-Dark") << "Adwaita-Dark" << standard("Adwaita-Dark");
+    // A dark desktop whose field, window and disabled text are all one colour.
+    const QColor dark(0x32, 0x32, 0x32);
+    QTest::newRow("one dark colour")
+        << "Fusion" << palette(dark, dark, QColor(0xee, 0xee, 0xec), dark);
+    // A light one whose text barely reads.
+    const QColor light(0xf6, 0xf5, 0xf4);
+    QTest::newRow("faint text") << "Fusion"
+                                << palette(light, Qt::white, QColor(0xaa, 0xaa, 0xaa), light);
+}
+
+void TestLooks::init()
+{
+    if (!QTest::currentDataTag())
+        return;
+    QFETCH(QString, style);
+    QFETCH(QPalette, colours);
+    QVERIFY2(QStyleFactory::keys().contains(style, Qt::CaseInsensitive), qPrintable(style));
+    QApplication::setStyle(style);
+    QApplication::setPalette(colours);
+}
+
+// Whatever the desktop's style, every control of the window draws with one.
+void TestLooks::oneStyle()
+{
+    TestWindow w;
+    QVERIFY(qobject_cast<ui::WindowStyle *>(w.window.style()));
+    for (QWidget *child : w.window.findChildren<QWidget *>())
+        QVERIFY2(child->style() == w.window.style(), qPrintable(child->objectName()));
+    // The window keeps the desktop's colours.
+    QCOMPARE(w.window.palette().color(QPalette::Window),
+             QApplication::palette().color(QPalette::Window));
+}
+
+// Every shown caption whole, at the start and through a won and a lost round.
+void TestLooks::captionsWhole()
+{
+    TestWindow w;
+    QVERIFY2(cutCaptions(w.window).isEmpty(), qPrintable(cutCaptions(w.window)));
+    QCOMPARE(ui::captionFits(w.window).size(), std::size_t(6));
+
+    rounds::startTypedRound(w, QStringLiteral("WHOM"));
+    for (QChar c : QStringLiteral("ZWHOM"))
+        rounds::guess(w, c);
+    QCOMPARE(w.window.lblDisplay->text(), QStringLiteral("You Win"));
+    QVERIFY2(cutCaptions(w.window).isEmpty(), qPrintable(cutCaptions(w.window)));
+
+    QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
+    rounds::startTypedRound(w, QStringLiteral("MW"), rounds::Yes);
+    for (QChar c : QStringLiteral("MABCDEF"))
+        rounds::dropTile(w, c, 0);
+    QCOMPARE(w.window.lblDisplay->text(), QStringLiteral("You Lose"));
+    QVERIFY2(cutCaptions(w.window).isEmpty(), qPrintable(cutCaptions(w.window)));
+}
+
+// Letters in the yellow slots, guessed and open letters, the slots' edges
+// and the drawing, measured on the drawn pixels.
+void TestLooks::readable()
+{
+    TestWindow w;
+    rounds::startTypedRound(w, QStringLiteral("WHOM"));
+    for (QChar c : QStringLiteral("ZWHO"))
+        rounds::guess(w, c);
+
+    const auto [open, openFace] = captionOf(w.window.cmdLetter(0));
+    const auto [guessed, guessedFace] = captionOf(w.window.cmdLetter(25));
+    QVERIFY2(contrast::ratio(open, openFace) >= contrast::forText,
+             qPrintable(QString::number(contrast::ratio(open, openFace))));
+    QVERIFY2(contrast::ratio(guessed, guessedFace) >= contrast::forGraphics,
+             qPrintable(QString::number(contrast::ratio(guessed, guessedFace))));
+    QVERIFY(contrast::ratio(open, guessed) >= 1.5);
+
+    const QImage picture = shot(w.window.picVornak);
+    const QColor paper = picture.pixelColor(picture.width() - 20, 20);
+    // The gallows' post, 300 twips in.
+    QVERIFY(contrast::ratio(strongest(picture, QRect(16, 60, 9, 100), paper), paper) >=
+            contrast::forGraphics);
+
+    rounds::guess(w, u'M');
+    const QColor window = w.window.palette().color(QPalette::Window);
+    for (int i = 0; i < 4; ++i) {
+        ui::LetterSlot *slot = w.window.Text1(i);
+        QVERIFY(!slot->isEnabled());
+        const QImage image = shot(slot);
+        const QColor fill = image.pixelColor(5, 5);
+        QCOMPARE(fill, QColor(Qt::yellow));
+        const double letter =
+            contrast::ratio(strongest(image, image.rect().adjusted(4, 4, -4, -4), fill), fill);
+        QVERIFY2(letter >= contrast::forText, qPrintable(QString::number(letter)));
+        const QColor edge = image.pixelColor(0, image.height() / 2);
+        QVERIFY(contrast::ratio(edge, fill) >= contrast::forGraphics);
+        QVERIFY(contrast::ratio(edge, window) >= contrast::forGraphics);
+    }
+    // After the reset the edge stands out from the field as well.
+    QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
+    rounds::startTypedRound(w, QStringLiteral("A"));
+    const QImage empty = shot(w.window.Text1(0));
+    const QColor field = empty.pixelColor(5, 5);
+    QCOMPARE(field, w.window.palette().color(QPalette::Base));
+    QVERIFY(contrast::ratio(empty.pixelColor(0, 10), field) >= contrast::forGraphics);
+    QVERIFY(contrast::ratio(empty.pixelColor(0, 10), window) >= contrast::forGraphics);
+}
+
+// Each stop of the tab order looks different with the focus, the drawing
+// area included, by a mark that stands out.
+void TestLooks::focusShown()
+{
+    TestWindow w;
+    auto showsFocus = [&](QWidget *stop) {
+        w.window.setFocus();
+        const QImage before = shot(stop);
+        stop->setFocus(Qt::TabFocusReason);
+        QVERIFY2(stop->hasFocus(), qPrintable(stop->objectName()));
+        const QImage after = shot(stop);
+        int marked = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x)
+                if (contrast::ratio(before.pixelColor(x, y), after.pixelColor(x, y)) >=
+                    contrast::forGraphics)
+                    ++marked;
+        QVERIFY2(marked >= 20, qPrintable(stop->objectName() + ": " + QString::number(marked)));
+    };
+    rounds::startTypedRound(w, QStringLiteral("WHOM"));
+    for (QWidget *stop : std::initializer_list<QWidget *>{w.window.cmdExit, w.window.picVornak,
+                                                          w.window.cmdLetter(0), w.window.Text1(0),
+                                                          w.window.cmdReset, w.window.optMake})
+        showsFocus(stop);
+    if (QTest::currentTestFailed())
+        return;
+    // A tile round is played by keyboard too.
+    QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
+    rounds::startTypedRound(w, QStringLiteral("WHOM"), rounds::Yes);
+    showsFocus(w.window.lblLetter(0));
+}
+
+// The check itself sees a caption that does not fit: a word too long for its box.
+void TestLooks::captionFitSeesACut()
+{
+    TestWindow w;
+    w.window.cmdExit->setText(QStringLiteral("Exit the game at once"));
+    w.window.lblDisplay->setText(
+        QStringLiteral("A result far too long for its label. ").repeated(4));
+    const QString cut = cutCaptions(w.window);
+    QVERIFY(cut.contains(QStringLiteral("cmdExit")));
+    QVERIFY(cut.contains(QStringLiteral("lblDisplay")));
+}
+
+// A desktop that turns dark while the game runs takes the window with it,
+// readable text and all.
+void TestLooks::followsTheDesktop()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(QPalette(Qt::white));
+    TestWindow w;
+    const QColor dark(0x30, 0x30, 0x30);
+    QApplication::setPalette(palette(dark, dark, QColor(0x60, 0x60, 0x60), dark));
+    const QPalette now = w.window.palette();
+    QCOMPARE(now.color(QPalette::Window), dark);
+    QVERIFY(contrast::ratio(now.color(QPalette::WindowText), dark) >= contrast::forText);
+    QVERIFY(contrast::ratio(now.color(QPalette::Disabled, QPalette::WindowText), dark) >=
+            contrast::forGraphics);
+}
+
+QTEST_MAIN(TestLooks)
+#include "tst_looks.moc"
