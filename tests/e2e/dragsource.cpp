@@ -3,7 +3,8 @@
 
 // A stand-in for another program on the desktop. "source text|file" shows a
 // square to drag plain text or a file URL from, and prints how the drag ended;
-// "target" shows a text box that takes drops and prints what it got.
+// "target" shows a text box that takes drops and prints when a drag is over
+// it and what it got.
 #include <QApplication>
 #include <QDrag>
 #include <QLabel>
@@ -53,6 +54,12 @@ private:
 class Target : public QLineEdit
 {
 protected:
+    void dragMoveEvent(QDragMoveEvent *event) override
+    {
+        std::printf("target drag over\n");
+        std::fflush(stdout);
+        QLineEdit::dragMoveEvent(event);
+    }
     void dropEvent(QDropEvent *event) override
     {
         std::printf("target got: %s\n", qPrintable(event->mimeData()->text()));

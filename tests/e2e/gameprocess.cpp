@@ -11,7 +11,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
-#include <QThread>
+
+#include <algorithm>
 
 namespace
 {
@@ -29,9 +30,22 @@ QString run(const QString &program, const QStringList &arguments, int timeoutMs 
     return tool.exitCode() == 0 ? QString::fromUtf8(tool.readAllStandardOutput()) : QString();
 }
 
+QStringList viewableWindowsOf(qint64 pid)
+{
+    // Without --all xdotool takes a window that meets any one condition.
+    return GameProcess::xdotool({"search", "--all", "--onlyvisible", "--pid", QString::number(pid)})
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
+QString xwininfo(const QString &id)
+{
+    return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+}
+
 // Whether the window has exactly this title (case counts), as the window
-// manager shows it, is viewable and belongs to the process. The toolkit's
-// client leader, an unmapped window named after the program, fails all three.
+// manager shows it, is viewable, is one that the window manager manages, and
+// belongs to the process. The toolkit's client leader, an unmapped window
+// named after the program, fails; so does the drag icon, which has that name too.
 bool isWindowOf(const QString &id, const QString &title, qint64 pid)
 {
     const QString props =
@@ -42,9 +56,36 @@ bool isWindowOf(const QString &id, const QString &title, qint64 pid)
                                     QRegularExpression::MultilineOption);
     const QString name = nameRe.match(props).captured(1).replace(
         QRegularExpression(QStringLiteral("\\\\(.)")), QStringLiteral("\\1"));
-    return pidRe.match(props).captured(1) == QString::number(pid) && name == title &&
-           run(QStringLiteral("xwininfo"), {"-id", id})
-               .contains(QStringLiteral("Map State: IsViewable"));
+    if (pidRe.match(props).captured(1) != QString::number(pid) || name != title)
+        return false;
+    const QString info = xwininfo(id);
+    return info.contains(QStringLiteral("Map State: IsViewable")) &&
+           info.contains(QStringLiteral("Override Redirect State: no"));
+}
+
+// The first window of the process with exactly this title, other than the one
+// excepted. xdotool's name match ignores case and reads only WM_NAME, which the
+// toolkit may leave empty, so the title is checked by isWindowOf.
+QString windowOf(const QString &title, qint64 pid, const QString &except = {})
+{
+    const QStringList ids = viewableWindowsOf(pid);
+    auto match = std::find_if(ids.begin(), ids.end(), [&](const QString &id) {
+        return id != except && isWindowOf(id, title, pid);
+    });
+    return match == ids.end() ? QString() : *match;
+}
+
+// The icon that follows the pointer while the process drags: a viewable window
+// of its own, placed by the toolkit rather than the window manager.
+QString dragIconOf(qint64 pid)
+{
+    for (const QString &id : viewableWindowsOf(pid)) {
+        const QString info = xwininfo(id);
+        if (info.contains(QStringLiteral("Map State: IsViewable")) &&
+            info.contains(QStringLiteral("Override Redirect State: yes")))
+            return id;
+    }
+    return {};
 }
 
 } // namespace
@@ -53,7 +94,7 @@ bool isWindowOf(const QString &id, const QString &title, qint64 pid)
 // the window manager's frame.
 QRect GameProcess::windowArea(const QString &id)
 {
-    const QString text = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    const QString text = xwininfo(id);
     auto value = [&](const char *label) {
         const QRegularExpression re(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(label)));
         return re.match(text).captured(1).toInt();
@@ -94,21 +135,11 @@ QString GameProcess::xdotool(const QStringList &arguments, int timeoutMs)
 
 QString GameProcess::findWindow(const QString &title, qint64 pid, int timeoutMs)
 {
-    // Without --all xdotool takes a window that meets any one condition. Its
-    // name match ignores case and reads only WM_NAME, which the toolkit leaves
-    // empty for an untitled dialog, so the title is checked here instead.
-    const QStringList search = {"search", "--all", "--onlyvisible", "--pid", QString::number(pid)};
-    QDeadlineTimer deadline(timeoutMs);
-    do {
-        // xdotool gives up on an X error, as when another window goes away
-        // during its search, so the search is tried again until the deadline.
-        const QStringList ids = xdotool(search).split(u'\n', Qt::SkipEmptyParts);
-        for (const QString &id : ids)
-            if (isWindowOf(id, title, pid))
-                return id;
-        QTest::qWait(50);
-    } while (!deadline.hasExpired());
-    return {};
+    // xdotool gives up on an X error, as when another window goes away during
+    // its search, so the search is tried again until the deadline.
+    QString found;
+    waitFor([&] { return !(found = windowOf(title, pid)).isEmpty(); }, timeoutMs);
+    return found;
 }
 
 bool GameProcess::waitForWindow()
@@ -120,9 +151,8 @@ bool GameProcess::waitForWindow()
         return false;
     xdotool({"windowactivate", "--sync", m_window});
     m_geometry = windowArea(m_window);
-    // Let the first paint finish.
-    QTest::qWait(500);
-    return true;
+    // Painted: the Exit button's caption shows.
+    return waitFor([this] { return inkIn(screenshot(), inShot(exitButton)).pixels > 0; });
 }
 
 QPoint GameProcess::inShot(QPoint at) const
@@ -146,28 +176,42 @@ void GameProcess::click(QPoint at)
     const QPoint p = toScreen(at);
     xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
     xdotool({"click", "1"});
-    QTest::qWait(150);
 }
 
-void GameProcess::drag(QPoint from, QPoint to)
+bool GameProcess::drag(QPoint from, QPoint to)
 {
-    dragOnScreen(toScreen(from), toScreen(to));
+    return dragOnScreen(toScreen(from), toScreen(to), m_process.processId());
 }
 
-void GameProcess::dragOnScreen(QPoint from, QPoint to)
+bool GameProcess::dragOnScreen(QPoint from, QPoint to, qint64 sourcePid,
+                               const std::function<bool()> &overTarget)
 {
-    xdotool({"mousemove", "--sync", QString::number(from.x()), QString::number(from.y())});
+    auto moveTo = [](QPoint p) {
+        xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+    };
+    moveTo(from);
     xdotool({"mousedown", "1"});
-    // Move in steps, as a hand does, so the drag starts and follows the pointer;
-    // a drag into another program needs the slower pace.
-    for (int step = 1; step <= 12; ++step) {
-        const QPoint p = from + (to - from) * step / 12;
-        xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
-        QTest::qWait(40);
+    // A hand moves a little at a time until the drag starts and its icon shows.
+    constexpr int steps = 12;
+    QString icon;
+    QPoint at = from;
+    for (int step = 1; step < steps && icon.isEmpty(); ++step) {
+        at = from + (to - from) * step / steps;
+        moveTo(at);
+        icon = dragIconOf(sourcePid);
     }
-    QTest::qWait(200);
+    const bool started = waitFor([&] { return !(icon = dragIconOf(sourcePid)).isEmpty(); });
+    bool followed = false;
+    if (started) {
+        // The icon moving shows that the source has seen the pointer at the target.
+        const QRect iconArea = windowArea(icon);
+        moveTo(to);
+        followed = waitFor([&] { return windowArea(icon) != iconArea; }) &&
+                   (!overTarget || waitFor(overTarget));
+    }
     xdotool({"mouseup", "1"});
-    QTest::qWait(500);
+    // The drag is over, dropped or refused, when its icon goes.
+    return waitFor([&] { return dragIconOf(sourcePid).isEmpty(); }) && started && followed;
 }
 
 bool GameProcess::startTypedRound(const QString &word, bool dragAndDrop)
@@ -180,8 +224,13 @@ bool GameProcess::startTypedRound(const QString &word, bool dragAndDrop)
     if (!waitForDialog(QStringLiteral("Selection")).isValid())
         return false;
     key(dragAndDrop ? QStringLiteral("Return") : QStringLiteral("alt+n"));
-    QTest::qWait(300);
-    return true;
+    return waitForRound();
+}
+
+bool GameProcess::waitForRound()
+{
+    return waitForDialogGone(QStringLiteral("Selection")) &&
+           waitFor([this] { return inkIn(screenshot(), inShot(letterArea(u'A'))).pixels > 0; });
 }
 
 void GameProcess::key(const QString &keys)
@@ -191,7 +240,6 @@ void GameProcess::key(const QString &keys)
         QString::number(m_process.processId()))
         xdotool({"windowactivate", "--sync", m_window});
     xdotool({"key", "--clearmodifiers", keys});
-    QTest::qWait(300);
 }
 
 QImage GameProcess::screenshot() const
@@ -213,30 +261,68 @@ QImage GameProcess::saveScreenshot(const QString &name) const
 
 QRect GameProcess::waitForDialog(const QString &title)
 {
-    const QString id = findWindow(title, m_process.processId());
-    if (id.isEmpty())
-        return {};
-    QTest::qWait(300);
-    return windowArea(id);
+    return focusedArea(findWindow(title, m_process.processId()));
 }
 
 QRect GameProcess::waitForPrompt()
 {
-    const QString pid = QString::number(m_process.processId());
-    QDeadlineTimer deadline(15000);
-    do {
-        const QStringList ids = xdotool({"search", "--all", "--onlyvisible", "--pid", pid})
-                                    .split(u'\n', Qt::SkipEmptyParts);
-        for (const QString &id : ids)
-            if (id != m_window && isWindowOf(id, promptTitle, m_process.processId())) {
-                // Typing goes to the prompt once it holds the keyboard focus.
-                if (!QTest::qWaitFor([&] { return xdotool({"getwindowfocus"}) == id; }, 3000))
-                    return {};
-                return windowArea(id);
-            }
-        QTest::qWait(50);
-    } while (!deadline.hasExpired());
-    return {};
+    QString id;
+    waitFor(
+        [&] { return !(id = windowOf(promptTitle, m_process.processId(), m_window)).isEmpty(); },
+        15000);
+    return focusedArea(id);
+}
+
+QRect GameProcess::focusedArea(const QString &id)
+{
+    // Keys typed from here on reach the window.
+    if (id.isEmpty() || !waitFor([&] { return xdotool({"getwindowfocus"}) == id; }))
+        return {};
+    return windowArea(id);
+}
+
+bool GameProcess::waitForDialogGone(const QString &title)
+{
+    return waitFor([&] { return findWindow(title, m_process.processId(), 0).isEmpty(); });
+}
+
+bool GameProcess::waitForChange(const QRect &area, const QImage &before)
+{
+    const QRect inScreenshot = inShot(area);
+    return waitFor([&] { return screenshot().copy(inScreenshot) != before.copy(inScreenshot); });
+}
+
+bool GameProcess::waitForIdle()
+{
+    // The Exit button lights up under the pointer and goes back when it leaves.
+    // It repaints after whatever the game did before, so once it shows, that shows too.
+    const QImage before = screenshot();
+    const QRect exitOnScreen(toScreen(exitButton.topLeft()), toScreen(exitButton.bottomRight()));
+    const QString pointer = xdotool({"getmouselocation", "--shell"});
+    const QRegularExpression re(QStringLiteral("X=(\\d+)\\nY=(\\d+)"));
+    const auto m = re.match(pointer);
+    const QPoint now(m.captured(1).toInt(), m.captured(2).toInt());
+    const QPoint next =
+        exitOnScreen.contains(now) ? exitOnScreen.topLeft() - QPoint(8, 8) : exitOnScreen.center();
+    xdotool({"mousemove", "--sync", QString::number(next.x()), QString::number(next.y())});
+    return waitForChange(exitButton, before);
+}
+
+bool GameProcess::waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(pollMs);
+    }
+    return true;
+}
+
+QRect GameProcess::letterArea(QChar letter)
+{
+    const int i = letter.unicode() - u'A';
+    return i < 13 ? QRect(32 + 32 * i, 320, 32, 32) : QRect(24 + 32 * (i - 13), 352, 32, 32);
 }
 
 bool GameProcess::waitForExit(int milliseconds)

@@ -8,20 +8,25 @@
 #include <QRect>
 #include <QStringList>
 
+#include <functional>
+
 // The built game, started as a person starts it and driven through the X
 // display with xdotool: real pointer moves, clicks, drags and keys.
 class GameProcess
 {
 public:
-    // The "Make up Word" option, in layout pixels.
+    // The "Make up Word" option and the Exit button, in layout pixels.
     static constexpr QPoint makeUpWord{48, 144};
+    static constexpr QRect exitButton{16, 400, 97, 33};
+    // How often a wait looks again.
+    static constexpr int pollMs = 20;
     // The word prompt is titled with the program's display name, as the game window is.
     static inline const QString promptTitle = QStringLiteral("Vornak");
 
     explicit GameProcess(const QStringList &environment = {});
     ~GameProcess();
 
-    // Waits until the game window is mapped; false when it never is.
+    // Waits until the game window is mapped and painted; false when it never is.
     bool waitForWindow();
     QRect geometry() const { return m_geometry; }
     // Screen pixels per layout pixel: 2 at scale factor 2, 1.5 on a 144 DPI display.
@@ -30,21 +35,36 @@ public:
     QPoint inShot(QPoint at) const;
     QRect inShot(const QRect &area) const;
 
-    // Points are in the window's layout pixels (twips / 15 at 96 DPI).
+    // Points are in the window's layout pixels (twips / 15 at 96 DPI). Neither
+    // waits for the game to act on the input; the caller waits for what it sees.
     void click(QPoint at);
-    void drag(QPoint from, QPoint to);
+    // A drag of the game's own; false if it never started or followed the pointer.
+    bool drag(QPoint from, QPoint to);
     // Starts a Make up Word round: types the word into the prompt and answers
-    // the drag question (Yes: tiles) with the keyboard. False if a dialog never shows.
+    // the drag question (Yes: tiles) with the keyboard. True once the question
+    // has gone and the letters show; false if a dialog never shows.
     bool startTypedRound(const QString &word, bool dragAndDrop);
+    // Waits until the round is on: the drag question has gone and the letters show.
+    bool waitForRound();
     void key(const QString &keys);
     QImage screenshot() const;
     // Saves a screenshot under the build's screenshots folder, and returns it.
     QImage saveScreenshot(const QString &name) const;
 
-    // Waits for the window with this exact title to map, and gives its area.
+    // Waits for the window with this exact title to map and take the keyboard
+    // focus, and gives its area; an invalid area if it never does.
     QRect waitForDialog(const QString &title);
     // The word prompt: the game's other window with the game window's title.
     QRect waitForPrompt();
+    bool waitForDialogGone(const QString &title);
+    // Waits until the area (layout pixels) of the screen differs from the shot.
+    bool waitForChange(const QRect &area, const QImage &before);
+    // Waits until everything the game was given before has shown on the screen.
+    bool waitForIdle();
+    // Polls the condition until it holds or the deadline passes.
+    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000);
+    // Where a letter's button or tile is, in layout pixels.
+    static QRect letterArea(QChar letter);
 
     bool waitForExit(int milliseconds);
     int exitCode() const { return m_process.exitCode(); }
@@ -52,8 +72,12 @@ public:
     bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
 
     static QString xdotool(const QStringList &arguments, int timeoutMs = 10000);
-    // A drag with the pointer between two points of the screen.
-    static void dragOnScreen(QPoint from, QPoint to);
+    // A drag with the pointer between two points of the screen, from a window
+    // of the source process: waits for the drag's icon to show, to follow the
+    // pointer to the target and, if given, for overTarget before the release,
+    // and for the icon to go. False if any of that never happens.
+    static bool dragOnScreen(QPoint from, QPoint to, qint64 sourcePid,
+                             const std::function<bool()> &overTarget = {});
     // The viewable window of that process with exactly that title (case
     // counts), waiting for it up to the timeout; "" if there is none.
     static QString findWindow(const QString &title, qint64 pid, int timeoutMs = 15000);
@@ -62,6 +86,8 @@ public:
 
 private:
     QPoint toScreen(QPoint at) const;
+    // Waits for the window to take the keyboard focus, and gives its area.
+    QRect focusedArea(const QString &id);
 
     QProcess m_process;
     QString m_window;

@@ -16,8 +16,7 @@ namespace places
 
 inline QPoint letterCentre(QChar letter)
 {
-    const int i = letter.unicode() - u'A';
-    return i < 13 ? QPoint(32 + 32 * i + 16, 320 + 16) : QPoint(24 + 32 * (i - 13) + 16, 352 + 16);
+    return GameProcess::letterArea(letter).topLeft() + QPoint(16, 16);
 }
 
 inline QPoint slotCorner(int i)
@@ -34,7 +33,7 @@ inline const QRect resultArea(96, 0, 289, 33);
 inline const QPoint pictureInner(106, 34);
 inline const QRect promptArea(16, 280, 457, 113);
 inline const QRect frameArea(8, 56, 89, 129);
-inline const QRect exitArea(16, 400, 97, 33);
+inline const QRect exitArea = GameProcess::exitButton;
 inline const QRect resetArea(368, 400, 81, 33);
 inline const QPoint randomFile(48, 104);
 

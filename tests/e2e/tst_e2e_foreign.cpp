@@ -3,6 +3,7 @@
 
 #include "gameprocess.h"
 
+#include <QPainter>
 #include <QTest>
 
 namespace
@@ -22,7 +23,6 @@ struct Helper {
         const QString id = GameProcess::findWindow(title, process.processId());
         GameProcess::xdotool(
             {"windowmove", "--sync", id, QString::number(place.x()), QString::number(place.y())});
-        QTest::qWait(300);
         area = GameProcess::windowArea(id);
     }
     ~Helper()
@@ -38,6 +38,7 @@ struct Helper {
 };
 
 const QRect boardArea(0, 0, 482, 400); // everything above the Exit and Reset buttons
+const QRect styleFrame(8, 56, 89, 129);
 
 } // namespace
 
@@ -70,16 +71,26 @@ void TestE2EForeign::dropsFromAnotherProgramAreRefused()
     QVERIFY(source.area.isValid());
     if (kind == "text") {
         Helper target({"target"}, "Drag helper target", {40, 400});
-        GameProcess::dragOnScreen(source.area.center(), target.area.center());
+        QVERIFY(GameProcess::dragOnScreen(
+            source.area.center(), target.area.center(), source.process.processId(),
+            [&] { return target.output().contains("target drag over"); }));
         QTRY_VERIFY_WITH_TIMEOUT(target.output().contains("target got:"), 3000);
-        QVERIFY(source.output().contains("accepted"));
+        QTRY_VERIFY_WITH_TIMEOUT(source.output().contains("drag ended: accepted"), 3000);
     }
 
-    const QImage before = game.screenshot().copy(boardArea);
+    // The focus mark in the Play Style frame shows which program has the
+    // focus, which the drag itself moves; the rest of the board must stay.
+    auto board = [&](const QImage &shot) {
+        QImage out = shot.copy(boardArea);
+        QPainter(&out).fillRect(game.inShot(styleFrame), Qt::black);
+        return out;
+    };
+    const QImage before = board(game.screenshot());
     const QPoint slot = game.geometry().topLeft() + QPoint(72 + 16, 280 + 16);
-    GameProcess::dragOnScreen(source.area.center(), slot);
+    QVERIFY(GameProcess::dragOnScreen(source.area.center(), slot, source.process.processId()));
+    // The game refuses the drop before the source hears of it.
     QTRY_VERIFY_WITH_TIMEOUT(source.output().contains("drag ended: refused"), 3000);
-    const QImage after = game.saveScreenshot("foreign-drop-" + kind).copy(boardArea);
+    const QImage after = board(game.saveScreenshot("foreign-drop-" + kind));
     QCOMPARE(after, before);
 
     game.key(QStringLiteral("alt+e"));

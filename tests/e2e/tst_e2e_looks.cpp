@@ -410,6 +410,9 @@ void TestE2ELooks::startWindowAndFocus()
     QImage previous = start;
     for (int i = 1; i < 4; ++i) {
         game->key(QStringLiteral("Tab"));
+        // The focus has moved once both stops have repainted.
+        QVERIFY(game->waitForChange(stops[i], previous) &&
+                game->waitForChange(stops[i - 1], previous));
         const QImage now = game.shot(QStringLiteral("focus-%1").arg(i));
         figures.atLeast(QStringLiteral("focus shown on %1").arg(QLatin1String(names[i])),
                         focusMark(*game, previous, now, stops[i]), contrast::forGraphics);

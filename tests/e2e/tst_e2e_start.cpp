@@ -16,6 +16,7 @@ private slots:
     void startWindow();
     void windowSearchIsExact_data();
     void windowSearchIsExact();
+    void windowSearchKeepsToItsProcess();
     void closeBoxEnds();
     void exitButtonEnds();
 };
@@ -54,7 +55,7 @@ void TestE2EStart::startWindow()
             20); // "Play Style"
     QVERIFY(inkIn(shot, frame.adjusted(0, frame.height() / 6, 0, 0)).bands >=
             4); // two 2-line options
-    QVERIFY(inkIn(shot, game.inShot(exitArea)).pixels > 10);
+    QVERIFY(inkIn(shot, game.inShot(GameProcess::exitButton)).pixels > 10);
     QVERIFY(inkIn(shot, game.inShot(resetArea)).pixels > 10);
 
     game.key(QStringLiteral("alt+e"));
@@ -66,16 +67,14 @@ void TestE2EStart::startWindow()
 void TestE2EStart::windowSearchIsExact_data()
 {
     QTest::addColumn<QString>("title");
-    QTest::addColumn<bool>("ownProcess");
     QTest::addColumn<bool>("found");
-    QTest::newRow("the game window") << "Vornak" << true << true;
-    QTest::newRow("another process") << "Vornak" << false << false;
+    QTest::newRow("the game window") << "Vornak" << true;
     // The toolkit's unmapped client leader has this name.
-    QTest::newRow("the program's name") << "vornak" << true << false;
-    QTest::newRow("other case") << "VORNAK" << true << false;
-    QTest::newRow("part of the title") << "Vorna" << true << false;
-    QTest::newRow("a pattern") << "Vorna." << true << false;
-    QTest::newRow("a dialog not yet shown") << "Selection" << true << false;
+    QTest::newRow("the program's name") << "vornak" << false;
+    QTest::newRow("other case") << "VORNAK" << false;
+    QTest::newRow("part of the title") << "Vorna" << false;
+    QTest::newRow("a pattern") << "Vorna." << false;
+    QTest::newRow("a dialog not yet shown") << "Selection" << false;
 }
 
 // A window search finds only the viewable window of the game's own process
@@ -83,12 +82,27 @@ void TestE2EStart::windowSearchIsExact_data()
 void TestE2EStart::windowSearchIsExact()
 {
     QFETCH(QString, title);
-    QFETCH(bool, ownProcess);
     QFETCH(bool, found);
     GameProcess game;
     QVERIFY(game.waitForWindow());
-    const qint64 pid = ownProcess ? game.processId() : QCoreApplication::applicationPid();
-    QCOMPARE(!GameProcess::findWindow(title, pid, 0).isEmpty(), found);
+    QCOMPARE(!GameProcess::findWindow(title, game.processId(), 0).isEmpty(), found);
+}
+
+// With two games on the screen, each search finds its own game's window, and
+// a process without windows has none.
+void TestE2EStart::windowSearchKeepsToItsProcess()
+{
+    GameProcess first;
+    QVERIFY(first.waitForWindow());
+    GameProcess second;
+    QVERIFY(second.waitForWindow());
+    const QString title = QStringLiteral("Vornak");
+    const QString firstWindow = GameProcess::findWindow(title, first.processId(), 0);
+    const QString secondWindow = GameProcess::findWindow(title, second.processId(), 0);
+    QVERIFY(!firstWindow.isEmpty());
+    QVERIFY(!secondWindow.isEmpty());
+    QVERIFY(firstWindow != secondWindow);
+    QVERIFY(GameProcess::findWindow(title, QCoreApplication::applicationPid(), 0).isEmpty());
 }
 
 // Closing the window through the window manager ends the program with status 0.
@@ -110,7 +124,8 @@ void TestE2EStart::exitButtonEnds()
     game.click(randomFile);
     QVERIFY(game.waitForDialog(QStringLiteral("Selection")).isValid());
     game.key(QStringLiteral("Return"));
-    game.click(exitArea.center());
+    QVERIFY(game.waitForRound());
+    game.click(GameProcess::exitButton.center());
     QVERIFY(game.waitForExit(5000));
     QVERIFY(!game.crashed());
     QCOMPARE(game.exitCode(), 0);

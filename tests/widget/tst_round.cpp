@@ -222,12 +222,23 @@ void TestRound::winEndsTheRound()
     QVERIFY(w.window.Timer1->isEnabled());
     QCOMPARE(slotTexts(w), QStringLiteral("PROLT"));
 
+    // The reset puts back every letter and all ten slots, the last ones too.
     emit w.window.Timer1->timer();
     QVERIFY(!w.window.Timer1->isEnabled());
     QCOMPARE(w.round.state.Hits, std::int16_t(0));
-    QVERIFY(!w.window.Text1(0)->isVisible());
     QVERIFY(w.window.picVornak->shapes().empty());
-    QCOMPARE(w.window.Text1(0)->backColour(), QApplication::palette().color(QPalette::Base));
+    for (int i = 0; i < 26; ++i) {
+        QVERIFY2(!w.window.cmdLetter(i)->isVisible() && w.window.cmdLetter(i)->isEnabled(),
+                 qPrintable(QString::number(i)));
+        QVERIFY2(!w.window.lblLetter(i)->isVisible() && w.window.lblLetter(i)->isEnabled(),
+                 qPrintable(QString::number(i)));
+    }
+    for (int i = 0; i < 10; ++i) {
+        const ui::LetterSlot *slot = w.window.Text1(i);
+        QVERIFY2(!slot->isVisible() && slot->isEnabled() && slot->text().isEmpty(),
+                 qPrintable(QString::number(i)));
+        QCOMPARE(slot->backColour(), QApplication::palette().color(QPalette::Base));
+    }
 }
 
 // The sixth miss draws the last arm and loses; the letters left still work,
