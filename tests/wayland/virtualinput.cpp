@@ -140,10 +140,10 @@ public:
                                                           : WL_POINTER_BUTTON_STATE_RELEASED);
             zwlr_virtual_pointer_v1_frame(m_pointer);
         } else if (verb == "key") {
-            std::string spec;
-            words >> spec;
-            if (!pressChord(spec))
-                return "no such key: " + spec;
+            std::string chord;
+            words >> chord;
+            if (!pressChord(chord))
+                return "no such key: " + chord;
         } else if (verb == "type") {
             const std::string text = line.size() > 5 ? line.substr(5) : std::string();
             for (const char c : text)
@@ -188,10 +188,10 @@ private:
     }
 
     // Modifier keys are held down around the key, as a hand holds them.
-    bool pressChord(const std::string &spec)
+    bool pressChord(const std::string &chord)
     {
         uint32_t modifiers = 0;
-        std::string rest = spec;
+        std::string rest = chord;
         struct Modifier {
             const char *name;
             uint32_t key;
