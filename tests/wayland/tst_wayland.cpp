@@ -133,21 +133,27 @@ void TestWayland::wonWithClicksThenCleared()
         QTRY_VERIFY_WITH_TIMEOUT(!letterShown(game, c), 10000);
     }
     QCOMPARE(inkIn(game.screenshot(), resultArea).pixels, 0);
+    QElapsedTimer sinceClick;
+    sinceClick.start();
     QVERIFY(game.click(letterCentre(u'T')));
     QTRY_VERIFY_WITH_TIMEOUT(isYellow(game, game.screenshot(), slotCorner(0)), 10000);
-    QElapsedTimer sinceWin;
-    sinceWin.start();
+    QElapsedTimer sinceWinShown;
+    sinceWinShown.start();
 
     const QImage won = game.saveScreenshot(tag(game, "won-with-clicks"));
     for (int i = 0; i < 5; ++i)
         QVERIFY2(isYellow(game, won, slotCorner(i)), qPrintable(QString::number(i)));
     QVERIFY(inkIn(won, resultArea).pixels > 50); // "You Win"
 
-    // The board clears about six seconds after the win, not before.
-    QTest::qWait(4000);
-    QVERIFY(isYellow(game, game.screenshot(), slotCorner(0)));
-    QTRY_VERIFY_WITH_TIMEOUT(!isYellow(game, game.screenshot(), slotCorner(0)), 6000);
-    QVERIFY2(sinceWin.elapsed() > 5500, qPrintable(QString::number(sinceWin.elapsed())));
+    // The board clears six seconds after the win: not before the click plus
+    // six seconds, and soon after the win showed plus six seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(!isYellow(game, game.screenshot(), slotCorner(0)), 12000);
+    const qint64 afterClick = sinceClick.elapsed();
+    const qint64 afterShown = sinceWinShown.elapsed();
+    qInfo("cleared %lld ms after the winning click, %lld ms after the win showed", afterClick,
+          afterShown);
+    QVERIFY2(afterClick >= 5990, qPrintable(QString::number(afterClick)));
+    QVERIFY2(afterShown < 6750, qPrintable(QString::number(afterShown)));
     const QImage cleared = game.saveScreenshot(tag(game, "cleared-after-win"));
     QCOMPARE(inkIn(cleared, resultArea).pixels, 0);
     QCOMPARE(inkIn(cleared, QRect(pictureInner, QSize(260, 230))).pixels, 0);
