@@ -7,9 +7,9 @@
 #include "app/dispatcher.h"
 #include "runtime/programend.h"
 #include "runtime/text.h"
-#include "ui/announcer.h"
+#include "ui/access/announcer.h"
 #include "ui/layout.h"
-#include "ui/lettertile.h"
+#include "ui/controls/lettertile.h"
 
 #include <QLabel>
 #include <QListView>

@@ -4,8 +4,8 @@
 #include "ui/captionfit.h"
 
 #include "ui/layout.h"
-#include "ui/letterslot.h"
-#include "ui/optionbutton.h"
+#include "ui/controls/letterslot.h"
+#include "ui/controls/optionbutton.h"
 
 #include <QGroupBox>
 #include <QImage>

@@ -3,15 +3,15 @@
 
 #include "ui/window.h"
 
-#include "ui/accessiblefactory.h"
-#include "ui/announcer.h"
+#include "ui/access/accessiblefactory.h"
+#include "ui/access/announcer.h"
 #include "ui/layout.h"
-#include "ui/letterslot.h"
-#include "ui/lettertile.h"
-#include "ui/optionbutton.h"
-#include "ui/picturebox.h"
-#include "ui/timer.h"
-#include "ui/windowstyle.h"
+#include "ui/controls/letterslot.h"
+#include "ui/controls/lettertile.h"
+#include "ui/controls/optionbutton.h"
+#include "ui/controls/picturebox.h"
+#include "ui/controls/timer.h"
+#include "ui/look/windowstyle.h"
 
 #include <QApplication>
 #include <QEvent>

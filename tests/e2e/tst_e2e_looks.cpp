@@ -6,7 +6,7 @@
 // screen's pixels.
 
 #include "gameprocess.h"
-#include "ui/contrast.h"
+#include "ui/look/contrast.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "testwindow.h"
-#include "ui/letterslot.h"
-#include "ui/lettertile.h"
-#include "ui/optionbutton.h"
+#include "ui/controls/letterslot.h"
+#include "ui/controls/lettertile.h"
+#include "ui/controls/optionbutton.h"
 
 #include <QPushButton>
 

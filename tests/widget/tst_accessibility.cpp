@@ -3,8 +3,8 @@
 
 #include "rounddriver.h"
 #include "runtime/inputbox.h"
-#include "ui/picturebox.h"
-#include "ui/tileaccessible.h"
+#include "ui/controls/picturebox.h"
+#include "ui/access/tileaccessible.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -3,9 +3,9 @@
 
 #include "game/announcements.h"
 #include "rounddriver.h"
-#include "ui/announcer.h"
-#include "ui/picturebox.h"
-#include "ui/timer.h"
+#include "ui/access/announcer.h"
+#include "ui/controls/picturebox.h"
+#include "ui/controls/timer.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>

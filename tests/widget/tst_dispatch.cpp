@@ -5,9 +5,9 @@
 #include "runtime/programend.h"
 #include "runtime/widgetdialogs.h"
 #include "testwindow.h"
-#include "ui/optionbutton.h"
-#include "ui/picturebox.h"
-#include "ui/timer.h"
+#include "ui/controls/optionbutton.h"
+#include "ui/controls/picturebox.h"
+#include "ui/controls/timer.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "drawing/figure.h"
-#include "ui/picturebox.h"
+#include "ui/controls/picturebox.h"
 #include "ui/twips.h"
 
 #include <QApplication>

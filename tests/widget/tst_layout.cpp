@@ -3,11 +3,11 @@
 
 #include "testwindow.h"
 #include "ui/layout.h"
-#include "ui/letterslot.h"
-#include "ui/lettertile.h"
-#include "ui/optionbutton.h"
-#include "ui/picturebox.h"
-#include "ui/timer.h"
+#include "ui/controls/letterslot.h"
+#include "ui/controls/lettertile.h"
+#include "ui/controls/optionbutton.h"
+#include "ui/controls/picturebox.h"
+#include "ui/controls/timer.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -6,9 +6,9 @@
 
 #include "rounddriver.h"
 #include "ui/captionfit.h"
-#include "ui/contrast.h"
-#include "ui/picturebox.h"
-#include "ui/windowstyle.h"
+#include "ui/look/contrast.h"
+#include "ui/controls/picturebox.h"
+#include "ui/look/windowstyle.h"
 
 #include <QApplication>
 #include <QLabel>

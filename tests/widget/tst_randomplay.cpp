@@ -5,8 +5,8 @@
 // followed by a comparison of the whole window with a model of the rules
 // that is written here, apart from the code under test.
 #include "rounddriver.h"
-#include "ui/picturebox.h"
-#include "ui/timer.h"
+#include "ui/controls/picturebox.h"
+#include "ui/controls/timer.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,8 +3,8 @@
 
 #include "drawing/figure.h"
 #include "rounddriver.h"
-#include "ui/picturebox.h"
-#include "ui/timer.h"
+#include "ui/controls/picturebox.h"
+#include "ui/controls/timer.h"
 
 #include <QListView>
 #include <QMimeData>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/lettertile.h"
+#include "ui/controls/lettertile.h"
 
 #include "ui/layout.h"
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/accessiblefactory.h"
+#include "ui/access/accessiblefactory.h"
 
-#include "ui/announcer.h"
-#include "ui/lettertile.h"
-#include "ui/tileaccessible.h"
+#include "ui/access/announcer.h"
+#include "ui/controls/lettertile.h"
+#include "ui/access/tileaccessible.h"
 
 #include <QAccessible>
 

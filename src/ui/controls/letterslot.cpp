@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/letterslot.h"
+#include "ui/controls/letterslot.h"
 
-#include "ui/contrast.h"
-#include "ui/lettertile.h"
+#include "ui/look/contrast.h"
+#include "ui/controls/lettertile.h"
 
 #include <QDropEvent>
 #include <QMimeData>

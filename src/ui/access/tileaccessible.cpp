@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/tileaccessible.h"
+#include "ui/access/tileaccessible.h"
 
-#include "ui/lettertile.h"
+#include "ui/controls/lettertile.h"
 
 namespace ui
 {

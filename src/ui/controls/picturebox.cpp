@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/picturebox.h"
+#include "ui/controls/picturebox.h"
 
 #include "drawing/figure.h"
 #include "ui/twips.h"

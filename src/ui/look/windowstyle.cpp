@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/windowstyle.h"
+#include "ui/look/windowstyle.h"
 
-#include "ui/contrast.h"
+#include "ui/look/contrast.h"
 
 #include <QGroupBox>
 #include <QImageReader>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/contrast.h"
+#include "ui/look/contrast.h"
 
 #include <algorithm>
 #include <cmath>
