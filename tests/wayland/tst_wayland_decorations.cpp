@@ -5,6 +5,7 @@
 #include "virtualhand.h"
 #include "waylandgame.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -12,14 +13,24 @@
 namespace
 {
 
-// Whether the pieces come in this order in the text, from the place given on.
-bool inOrder(const QByteArray &text, qsizetype from, const QList<QByteArray> &pieces)
+// A protocol message in the log: libwayland writes an object as
+// "xdg_toplevel@29" up to 1.22 and as "xdg_toplevel#29" from 1.23 on.
+QRegularExpression message(const char *interface, const char *call)
 {
-    for (const QByteArray &piece : pieces) {
-        from = text.indexOf(piece, from);
-        if (from < 0)
+    return QRegularExpression(QStringLiteral("%1[@#][0-9]+\\.%2\\(")
+                                  .arg(QLatin1String(interface), QLatin1String(call)));
+}
+
+// Whether the messages come in this order in the log, from the place given on.
+bool inOrder(const QByteArray &log, qsizetype from, const QList<QRegularExpression> &messages)
+{
+    const QString text = QString::fromUtf8(log);
+    from = QString::fromUtf8(log.left(from)).size();
+    for (const QRegularExpression &pattern : messages) {
+        const QRegularExpressionMatch match = pattern.match(text, from);
+        if (!match.hasMatch())
             return false;
-        from += piece.size();
+        from = match.capturedEnd();
     }
     return true;
 }
@@ -81,14 +92,15 @@ void TestWaylandDecorations::maximiseChangesNothing()
         const qsizetype mark = game.protocolLog().size();
         QVERIFY(game.clickOnScreen(maximise.center()));
         QTRY_VERIFY_WITH_TIMEOUT(
-            inOrder(game.protocolLog(), mark, {" -> xdg_toplevel@", ".set_maximized()"}), 10000);
+            inOrder(game.protocolLog(), mark, {message(" -> xdg_toplevel", "set_maximized")}),
+            10000);
     }
     const qsizetype mark = game.protocolLog().size();
     QVERIFY(game.resizeFromCompositor(QSize(1000, 800)));
     // The window answers the new size with the size it gives itself.
     QTRY_VERIFY_WITH_TIMEOUT(
         inOrder(game.protocolLog(), mark,
-                {"xdg_toplevel@", ".configure(", " -> xdg_surface@", ".ack_configure("}),
+                {message("xdg_toplevel", "configure"), message(" -> xdg_surface", "ack_configure")}),
         10000);
     const QByteArray log = game.protocolLog();
     QCOMPARE(declaredGeometry(log, log.size()), declaredGeometry(log, mark));
