@@ -78,7 +78,7 @@ void TestWaylandDecorations::cleanupTestCase()
 // maximise button all the same, and pressing it asks the compositor to
 // maximise the window; sway leaves it as it is. A compositor that grants a
 // maximise sends the window a larger size, as sway's resize does, and the
-// window stays as it was.
+// window ends as it was.
 void TestWaylandDecorations::maximiseChangesNothing()
 {
     WaylandGame game(*m_hand, {"WAYLAND_DEBUG=client"});
@@ -102,9 +102,12 @@ void TestWaylandDecorations::maximiseChangesNothing()
         inOrder(game.protocolLog(), mark,
                 {message("xdg_toplevel", "configure"), message(" -> xdg_surface", "ack_configure")}),
         10000);
-    const QByteArray log = game.protocolLog();
-    QCOMPARE(declaredGeometry(log, log.size()), declaredGeometry(log, mark));
-    QVERIFY(log.lastIndexOf(".set_window_geometry(") > mark);
+    // Qt 6.8 first draws a frame of the compositor's size; the window then
+    // takes its own size back.
+    const QByteArray own = declaredGeometry(game.protocolLog(), mark);
+    QTRY_COMPARE_WITH_TIMEOUT(declaredGeometry(game.protocolLog(), game.protocolLog().size()), own,
+                              10000);
+    QVERIFY(game.protocolLog().lastIndexOf(".set_window_geometry(") > mark);
 }
 
 QTEST_GUILESS_MAIN(TestWaylandDecorations)
