@@ -23,6 +23,9 @@ int WidgetDialogs::messageBox(const QString &prompt, const QString &title)
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
+    // Orca 51 names a question's window and its focused button, but reads
+    // the text of the window only as its description.
+    box.setAccessibleDescription(prompt);
     const int answer = box.exec();
     abandonIfEnded();
     return answer == QMessageBox::Yes ? Yes : No;
