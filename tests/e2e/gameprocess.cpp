@@ -103,7 +103,7 @@ QRect GameProcess::windowArea(const QString &id)
             value("Height")};
 }
 
-GameProcess::GameProcess(const QStringList &environment)
+GameProcess::GameProcess(const QStringList &environment, const QString &binary)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -117,7 +117,7 @@ GameProcess::GameProcess(const QStringList &environment)
     m_scale *= qEnvironmentVariable("VORNAK_E2E_DPI", QStringLiteral("96")).toDouble() / 96;
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_process.start(QStringLiteral(VORNAK_BINARY), {});
+    m_process.start(binary, {});
 }
 
 GameProcess::~GameProcess()

@@ -23,7 +23,9 @@ public:
     // The word prompt is titled with the program's display name, as the game window is.
     static inline const QString promptTitle = QStringLiteral("Vornak");
 
-    explicit GameProcess(const QStringList &environment = {});
+    // Starts the game, or another build of it, with these variables set.
+    explicit GameProcess(const QStringList &environment = {},
+                         const QString &binary = QStringLiteral(VORNAK_BINARY));
     ~GameProcess();
 
     // Waits until the game window is mapped and painted; false when it never is.

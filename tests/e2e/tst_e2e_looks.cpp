@@ -3,7 +3,8 @@
 
 // The real program under one look a desktop can give it (VORNAK_LOOK names it):
 // a won and a lost round, with contrasts, edges and captions measured on the
-// screen's pixels.
+// screen's pixels. It runs the game's probe build, the game's own main and
+// code with a caption reporter beside them.
 
 #include "gameprocess.h"
 #include "ui/look/contrast.h"
@@ -123,7 +124,7 @@ private:
 class LookGame
 {
 public:
-    LookGame() : m_game(environment()) { QDir().mkpath(QStringLiteral(SCREENSHOT_DIR "/looks")); }
+    LookGame() : m_game(environment(), QStringLiteral(CAPTION_PROBE)) { QDir().mkpath(QStringLiteral(SCREENSHOT_DIR "/looks")); }
     GameProcess &operator*() { return m_game; }
     const GameProcess &operator*() const { return m_game; }
     GameProcess *operator->() { return &m_game; }

@@ -5,7 +5,7 @@
 // one style for every control, captions whole, colours readable, focus shown.
 
 #include "rounddriver.h"
-#include "ui/captionfit.h"
+#include "captionfit.h"
 #include "ui/look/contrast.h"
 #include "ui/controls/picturebox.h"
 #include "ui/look/windowstyle.h"
@@ -57,7 +57,7 @@ std::pair<QColor, QColor> captionOf(QWidget *button)
 QString cutCaptions(const ui::Window &window)
 {
     QStringList cut;
-    for (const ui::CaptionFit &fit : ui::captionFits(window))
+    for (const CaptionFit &fit : captionFits(window))
         if (!fit.whole())
             cut << fit.line();
     return cut.join(u'\n');
@@ -136,7 +136,7 @@ void TestLooks::captionsWhole()
 {
     TestWindow w;
     QVERIFY2(cutCaptions(w.window).isEmpty(), qPrintable(cutCaptions(w.window)));
-    QCOMPARE(ui::captionFits(w.window).size(), std::size_t(6));
+    QCOMPARE(captionFits(w.window).size(), std::size_t(6));
 
     rounds::startTypedRound(w, QStringLiteral("WHOM"));
     for (QChar c : QStringLiteral("ZWHOM"))
