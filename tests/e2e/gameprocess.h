@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "geometry.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -16,8 +18,8 @@ class GameProcess
 {
 public:
     // The "Make up Word" option and the Exit button, in layout pixels.
-    static constexpr QPoint makeUpWord{48, 144};
-    static constexpr QRect exitButton{16, 400, 97, 33};
+    static inline const QPoint makeUpWord = geometry::makeUpWord.center();
+    static inline const QRect exitButton = geometry::exitButton;
     // How often a wait looks again.
     static constexpr int pollMs = 20;
     // The word prompt is titled with the program's display name, as the game window is.
@@ -65,8 +67,6 @@ public:
     bool waitForIdle();
     // Polls the condition until it holds or the deadline passes.
     static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000);
-    // Where a letter's button or tile is, in layout pixels.
-    static QRect letterArea(QChar letter);
 
     bool waitForExit(int milliseconds);
     int exitCode() const { return m_process.exitCode(); }

@@ -140,3 +140,12 @@ std::vector<CaptionFit> captionFits(const QWidget &window)
     }
     return fits;
 }
+
+QString cutCaptions(const QWidget &window)
+{
+    QStringList cut;
+    for (const CaptionFit &fit : captionFits(window))
+        if (!fit.whole())
+            cut << fit.line();
+    return cut.join(u'\n');
+}

@@ -30,3 +30,6 @@ struct CaptionFit {
 // The captions of every shown control of the window, as the window's style
 // lays them out.
 std::vector<CaptionFit> captionFits(const QWidget &window);
+
+// The lines of the captions that are cut, one a line; "" when all are whole.
+QString cutCaptions(const QWidget &window);

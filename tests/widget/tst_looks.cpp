@@ -54,15 +54,6 @@ std::pair<QColor, QColor> captionOf(QWidget *button)
     return {strongest(image, image.rect().adjusted(8, 5, -8, -5), face), face};
 }
 
-QString cutCaptions(const ui::Window &window)
-{
-    QStringList cut;
-    for (const CaptionFit &fit : captionFits(window))
-        if (!fit.whole())
-            cut << fit.line();
-    return cut.join(u'\n');
-}
-
 } // namespace
 
 class TestLooks : public QObject
