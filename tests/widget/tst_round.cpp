@@ -8,6 +8,7 @@
 
 #include <QListView>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <cmath>
 
 using namespace rounds;
@@ -76,6 +77,8 @@ private slots:
     void dropIsAGuessWhateverTheSlot();
     void foreignDropsAreRefused_data();
     void foreignDropsAreRefused();
+    void typingIntoASlot_data();
+    void typingIntoASlot();
     void winEndsTheRound();
     void sixthMissLosesAndPlayGoesOn();
     void drawingAreaClick_data();
@@ -200,6 +203,54 @@ void TestRound::foreignDropsAreRefused()
     QVERIFY(!drop.isAccepted());
     QCOMPARE(board(w), before);
     QCOMPARE(w.round.state.Hits + w.round.state.Misses, 0);
+    QVERIFY(w.dialogs.reports.empty());
+}
+
+void TestRound::typingIntoASlot_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    // Slot 2 of each word, by the keyboard.
+    QTest::newRow("a letter of the word") << "PEOPLE"
+                                          << "O"
+                                          << "..O...";
+    QTest::newRow("a letter not in the word") << "PEOPLE"
+                                              << "Z"
+                                              << "..Z...";
+    QTest::newRow("a small letter") << "PEOPLE"
+                                    << "q"
+                                    << "..q...";
+    QTest::newRow("a space") << "PEOPLE"
+                             << " "
+                             << ".. ...";
+    QTest::newRow("one character at most") << "PEOPLE"
+                                           << "XYZ"
+                                           << "..X...";
+}
+
+// Typing into a shown slot changes only what that slot shows: no guess, no
+// count, no other control.
+void TestRound::typingIntoASlot()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    TestWindow w;
+    startTypedRound(w, word);
+    ui::LetterSlot *slot = w.window.Text1(2);
+    slot->setFocus(Qt::TabFocusReason);
+    QVERIFY(slot->hasFocus());
+    QStringList expected = board(w);
+    QTest::keyClicks(slot, typed);
+    QCOMPARE(slotTexts(w), shown);
+    // What the slot shows is the one change to the board.
+    const qsizetype row = expected.indexOf(QRegularExpression(QStringLiteral("Text12 .*")));
+    QVERIFY(row >= 0);
+    expected[row].replace(QStringLiteral(" v1 e1 #"), QStringLiteral(" v1 e1 ") + shown.at(2) + '#');
+    QCOMPARE(board(w), expected);
+    QCOMPARE(w.round.state.Hits, 0);
+    QCOMPARE(w.round.state.Misses, 0);
     QVERIFY(w.dialogs.reports.empty());
 }
 
