@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drawing/figure.h"
+#include "geometry.h"
 #include "rounddriver.h"
 #include "ui/controls/picturebox.h"
 #include "ui/controls/timer.h"
@@ -53,10 +53,10 @@ QStringList board(const TestWindow &w)
 
 std::vector<drawing::Shape> figureUpTo(int stage)
 {
-    auto shapes = std::vector<drawing::Shape>(drawing::gallowsShapes().begin(),
-                                              drawing::gallowsShapes().end());
-    for (std::int16_t s = 1; s <= stage; ++s)
-        shapes.push_back(drawing::stageShapes(s).front());
+    auto shapes =
+        std::vector<drawing::Shape>(std::begin(geometry::gallows), std::end(geometry::gallows));
+    for (int s = 1; s <= stage; ++s)
+        shapes.push_back(geometry::figure[s - 1]);
     return shapes;
 }
 
