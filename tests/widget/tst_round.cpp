@@ -353,7 +353,8 @@ void TestRound::clickAfterLossKeepsTheResetDue()
     TestWindow w;
     startTypedRound(w, QStringLiteral("cat"));
     missTimes(w, QStringLiteral("BDEFGH"));
-    QTest::qWait(300);
+    // Once the count has visibly run down, a restarted count would show.
+    QVERIFY(QTest::qWaitFor([&] { return w.window.Timer1->remainingTime() < 6000 - 250; }, 5000));
     const int before = w.window.Timer1->remainingTime();
     QTest::mouseClick(w.window.picVornak, Qt::LeftButton);
     for (QChar c : QStringLiteral("CAT"))
