@@ -4,6 +4,7 @@
 // Random play: seeded sequences of everything a player can do, each event
 // followed by a comparison of the whole window with a model of the rules
 // that is written here, apart from the code under test.
+#include "geometry.h"
 #include "rounddriver.h"
 #include "ui/controls/picturebox.h"
 #include "ui/controls/timer.h"
@@ -29,13 +30,8 @@ const QStringList builtInWords = {"Aardvark\t", "People", "Prolt",   "Quesk",
 
 // The drawing, as the rules place it, in twips.
 using drawing::Shape;
-const Shape gallowsPart[] = {
-    Shape::line({300, 300}, {300, 3400}), Shape::line({10, 3400}, {600, 3400}),
-    Shape::line({300, 300}, {1600, 300}), Shape::line({1600, 300}, {1600, 400})};
-const Shape figurePart[] = {
-    Shape::circle({1600, 1000}, 600),       Shape::line({1600, 1600}, {1600, 2400}),
-    Shape::line({1600, 2400}, {800, 3200}), Shape::line({1600, 2400}, {2400, 3200}),
-    Shape::line({1600, 2000}, {800, 1600}), Shape::line({1600, 2000}, {2400, 1600})};
+using geometry::figure;
+using geometry::gallows;
 
 QString printable(const QString &text)
 {
@@ -237,16 +233,22 @@ struct Model {
     void exit() { exitStatus = 0; }
 
     // A key for the focused control: Space presses a button or an option, and
-    // a slot shows what is typed into it, one character at most, running no procedure.
+    // a slot shows what is typed into it, one character at most, running no
+    // procedure. An empty slot shows the key; one that shows a character keeps
+    // it, or shows the key instead where its text was selected. An access key
+    // that no button takes types its small letter; Tab types nothing.
     void typed(const Event &e)
     {
         if (e.focus == "Text1") {
             const QString before = slotText[e.focusIndex];
-            if (e.observed.size() <= 1 &&
-                (e.observed == before || e.observed == e.key.toLower() || e.observed == e.key))
+            const QChar key = e.kind == Event::AccessKey ? e.key.toLower() : e.key;
+            const bool types = key != u'\t';
+            if ((types && e.observed == key) ||
+                ((!types || !before.isEmpty()) && e.observed == before))
                 slotText[e.focusIndex] = e.observed;
             else
-                slotText[e.focusIndex] = QStringLiteral("<unexpected %1>").arg(e.observed);
+                slotText[e.focusIndex] = QStringLiteral("<typed '%1' into '%2', shows '%3'>")
+                                             .arg(e.key, before, e.observed);
         } else if (e.kind == Event::Type && e.key == ' ') {
             click(e.focus, e.focusIndex);
         }
@@ -287,7 +289,7 @@ struct Model {
     {
         if (misses < 1 || misses > 6)
             return;
-        draw(figurePart[misses - 1]);
+        draw(figure[misses - 1]);
         if (misses == 6) {
             display = "You Lose";
             timer = true;
@@ -338,7 +340,7 @@ struct Model {
             for (int i = 0; i < n; ++i)
                 slotShown[i] = true;
             (dragAnswer == Yes ? tileShown : buttonShown).fill(true);
-            for (const Shape &s : gallowsPart)
+            for (const Shape &s : gallows)
                 draw(s);
             return;
         }
@@ -517,8 +519,8 @@ Event deliver(TestWindow &w, const Event &e)
             QTest::keyClick(w.window.windowHandle(), Qt::Key(e.key.unicode()), Qt::AltModifier);
             // A shortcut holds its button down for 100 ms before the click.
             for (QPushButton *b : {w.window.cmdReset, w.window.cmdExit, w.window.cmdPlay})
-                while (b->isDown())
-                    QTest::qWait(5);
+                if (!QTest::qWaitFor([b] { return !b->isDown(); }, 5000))
+                    qFatal("%s stayed down", qPrintable(b->objectName()));
         } else if (e.key == '\t') {
             QTest::keyClick(w.window.windowHandle(), Qt::Key_Tab);
         } else {
