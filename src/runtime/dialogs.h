@@ -21,7 +21,8 @@ public:
     static constexpr const char *displayName = "Vornak";
 
     virtual ~Dialogs() = default;
-    // Yes/No question, no icon, Yes the default. Returns Yes or No.
+    // Yes/No question, no icon, Yes the default. Returns Yes or No; the
+    // player cannot dismiss it without an answer.
     virtual int messageBox(const QString &prompt, const QString &title) = 0;
     // Returns the typed text, or the empty text on Cancel. An empty title
     // shows the program's display name.

@@ -5,6 +5,7 @@
 
 #include "runtime/inputbox.h"
 #include "runtime/programend.h"
+#include "runtime/questionbox.h"
 #include "runtime/runtimeerror.h"
 
 #include <QApplication>
@@ -18,11 +19,7 @@ WidgetDialogs::WidgetDialogs(std::function<bool()> hasEnded) : m_hasEnded(std::m
 
 int WidgetDialogs::messageBox(const QString &prompt, const QString &title)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Yes | QMessageBox::No,
-                    m_parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
+    QuestionBox box(prompt, title, m_parent);
     const int answer = box.exec();
     abandonIfEnded();
     return answer == QMessageBox::Yes ? Yes : No;
