@@ -43,6 +43,23 @@ template <class Game> bool isYellow(const Game &game, const QImage &shot, QPoint
     return c.red() > 240 && c.green() > 240 && c.blue() < 30;
 }
 
+// Whether the letter's button or tile shows it can be guessed: its caption is
+// dark, where a disabled one is grey.
+template <class Game> bool showsEnabled(const Game &game, QChar letter)
+{
+    const QRect inside = Game::letterArea(letter).adjusted(4, 4, -4, -4);
+    return inkIn(game.screenshot(), game.inShot(inside)).pixels > 0;
+}
+
+// A guess by a click on the letter's button, done when the button shows disabled.
+template <class Game> bool clickLetter(Game &game, QChar letter)
+{
+    if (!showsEnabled(game, letter))
+        return false;
+    game.click(letterCentre(letter));
+    return game.waitFor([&] { return !showsEnabled(game, letter); });
+}
+
 // Whether a drawn line or outline passes within a pixel of the point, given in
 // twips of the drawing area.
 template <class Game> bool drawnNear(const Game &game, const QImage &shot, QPoint twips)

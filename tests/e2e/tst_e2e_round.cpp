@@ -32,23 +32,6 @@ bool allYellow(const GameProcess &game, int slotCount)
     return true;
 }
 
-// Whether the letter's button or tile shows it can be guessed: its caption is
-// dark, where a disabled one is grey.
-bool showsEnabled(const GameProcess &game, QChar letter)
-{
-    const QRect inside = GameProcess::letterArea(letter).adjusted(4, 4, -4, -4);
-    return inkIn(game.screenshot(), game.inShot(inside)).pixels > 0;
-}
-
-// A guess by a click on the letter's button, done when the button shows disabled.
-bool clickLetter(GameProcess &game, QChar letter)
-{
-    if (!showsEnabled(game, letter))
-        return false;
-    game.click(letterCentre(letter));
-    return game.waitFor([&] { return !showsEnabled(game, letter); });
-}
-
 // A guess by dropping the letter's tile on a slot, done when the tile shows disabled.
 bool dropLetter(GameProcess &game, QChar letter, int slot)
 {
