@@ -23,6 +23,13 @@ QImage board(const GameProcess &game)
     return shot;
 }
 
+// Whether the letter's caption is dark, as on a letter that can be guessed.
+bool captionDark(const GameProcess &game, const QImage &shot, QChar letter)
+{
+    return inkIn(shot, game.inShot(GameProcess::letterArea(letter).adjusted(4, 4, -4, -4))).pixels >
+           0;
+}
+
 QImage screenArea(const QRect &area)
 {
     return QGuiApplication::primaryScreen()
@@ -50,12 +57,19 @@ void TestE2EFair::lostRoundTakesNoGuess()
     for (QChar c : QStringLiteral("PABCDE"))
         QVERIFY(clickLetter(game, c));
     QVERIFY(clickLetter(game, u'F'));
-    QVERIFY(game.waitFor([&] {
-        return inkIn(game.screenshot(), game.inShot(resultArea)).pixels > 50 && // "You Lose"
-               !showsEnabled(game, u'R') && !showsEnabled(game, u'Z');
-    }));
+    // The whole loss in one picture: "You Lose", the last arm, the P found and
+    // the letters left greyed. The board that the timer clears shows no arm
+    // and no slot, and hides the letters.
+    auto showsTheLoss = [&](const QImage &shot) {
+        return inkIn(shot, game.inShot(resultArea)).pixels > 50 &&
+               drawnNear(game, shot, {2400, 1600}) &&
+               inkIn(shot, game.inShot(QRect(slotCorner(0), QSize(22, 22)))).pixels > 0 &&
+               !captionDark(game, shot, u'R') && !captionDark(game, shot, u'Z');
+    };
+    QVERIFY(game.waitFor([&] { return showsTheLoss(game.screenshot()); }));
     QVERIFY(game.waitForIdle());
     const QImage lost = board(game);
+    QVERIFY(showsTheLoss(lost));
     game.saveScreenshot(QStringLiteral("lost-then-no-guess"));
     for (QChar c : QStringLiteral("RZ")) {
         game.click(letterCentre(c));
