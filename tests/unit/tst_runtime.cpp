@@ -202,13 +202,13 @@ void TestRuntime::floor16()
 void TestRuntime::randomEdges()
 {
     using runtime::DefaultRandom;
+    // All bits set: 1 - 2^-24, the largest single-precision value below 1.
+    QVERIFY(DefaultRandom::fromBits(0xFFFFFFFFu) == 0x1.fffffep-1f);
+    QVERIFY(DefaultRandom::fromBits(0xFFFFFFFFu) < 1.0f);
     QVERIFY(DefaultRandom::fromBits(0) == 0.0f);
     QVERIFY(DefaultRandom::fromBits(0xFFu) == 0.0f); // the low 8 bits are not used
     QVERIFY(DefaultRandom::fromBits(0x100u) == 0x1p-24f);
     QVERIFY(DefaultRandom::fromBits(0x80000000u) == 0.5f);
-    // All bits set: 1 - 2^-24, the largest single-precision value below 1.
-    QVERIFY(DefaultRandom::fromBits(0xFFFFFFFFu) == 0x1.fffffep-1f);
-    QVERIFY(DefaultRandom::fromBits(0xFFFFFFFFu) < 1.0f);
     DefaultRandom random;
     for (int i = 0; i < 100000; ++i) {
         const float r = random.next();
