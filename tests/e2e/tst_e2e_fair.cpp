@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "gameprocess.h"
-#include "places.h"
+#include "scenarios.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -10,6 +10,7 @@
 #include <QTest>
 
 using namespace places;
+using scenarios::clickLetter;
 
 namespace
 {
@@ -19,15 +20,14 @@ namespace
 QImage board(const GameProcess &game)
 {
     QImage shot = game.screenshot();
-    QPainter(&shot).fillRect(game.inShot(exitArea), Qt::black);
+    QPainter(&shot).fillRect(game.inShot(exitButton), Qt::black);
     return shot;
 }
 
 // Whether the letter's caption is dark, as on a letter that can be guessed.
-bool captionDark(const GameProcess &game, const QImage &shot, QChar letter)
+bool captionDark(const GameProcess &game, const QImage &shot, QChar c)
 {
-    return inkIn(shot, game.inShot(GameProcess::letterArea(letter).adjusted(4, 4, -4, -4))).pixels >
-           0;
+    return inkIn(shot, game.inShot(letter(c).adjusted(4, 4, -4, -4))).pixels > 0;
 }
 
 QImage screenArea(const QRect &area)
@@ -61,9 +61,8 @@ void TestE2EFair::lostRoundTakesNoGuess()
     // the letters left greyed. The board that the timer clears shows no arm
     // and no slot, and hides the letters.
     auto showsTheLoss = [&](const QImage &shot) {
-        return inkIn(shot, game.inShot(resultArea)).pixels > 50 &&
-               drawnNear(game, shot, {2400, 1600}) &&
-               inkIn(shot, game.inShot(QRect(slotCorner(0), QSize(22, 22)))).pixels > 0 &&
+        return scenarios::resultInk(game, shot) > 50 && drawnNear(game, shot, figure[5].to) &&
+               inkIn(shot, game.inShot(slotInside(0))).pixels > 0 &&
                !captionDark(game, shot, u'R') && !captionDark(game, shot, u'Z');
     };
     QVERIFY(game.waitFor([&] { return showsTheLoss(game.screenshot()); }));
@@ -109,9 +108,8 @@ void TestE2EFair::escapeDoesNotAnswerPlayAgain()
     QVERIFY(game.waitForRound());
     game.saveScreenshot(QStringLiteral("played-after-yes"));
     QVERIFY(clickLetter(game, u'Q'));
-    QVERIFY(game.waitFor([&] {
-        return inkIn(game.screenshot(), game.inShot(QRect(72 + 5, 285, 22, 22))).pixels > 0;
-    }));
+    QVERIFY(game.waitFor(
+        [&] { return inkIn(game.screenshot(), game.inShot(slotInside(0))).pixels > 0; }));
     game.key(QStringLiteral("alt+e"));
     QVERIFY(game.waitForExit(5000));
     QCOMPARE(game.exitCode(), 0);
