@@ -44,6 +44,8 @@ const QString dragQuestion = QStringLiteral("Do you want to play with drag and d
 const QString dragTitle = QStringLiteral("Selection");
 const QString playQuestion = QStringLiteral("Do You Want to play?");
 const QString playTitle = QStringLiteral("Player");
+// Under "Do You Want to play?": why the word was not played.
+const QString wordRule = QStringLiteral("A word has 1 to 10 letters, A to Z.");
 const QString winText = QStringLiteral("You Win");
 const QString lossText = QStringLiteral("You Lose");
 
@@ -240,13 +242,13 @@ void Round::cmdPlay_Click()
 {
     const bool typed = !m_window.optRandom->isChecked();
     state.Word = typed ? m_dialogs.inputBox(wordPrompt, QString()) : wordList.pick(m_random);
-    state.DragAnswer = std::int16_t(m_dialogs.messageBox(dragQuestion, dragTitle));
+    state.DragAnswer = std::int16_t(m_dialogs.messageBox(dragQuestion, dragTitle, QString()));
     if (playable(state.Word)) {
         startRound(typed);
         return;
     }
 
-    if (m_dialogs.messageBox(playQuestion, playTitle) != runtime::Dialogs::Yes) {
+    if (m_dialogs.messageBox(playQuestion, playTitle, wordRule) != runtime::Dialogs::Yes) {
         m_exitProcedure();
         return;
     }

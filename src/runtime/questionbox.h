@@ -15,7 +15,9 @@ class QuestionBox : public QMessageBox
 {
     Q_OBJECT
 public:
-    QuestionBox(const QString &prompt, const QString &title, QWidget *parent = nullptr);
+    // The detail, if any, shows in a smaller line under the prompt.
+    QuestionBox(const QString &prompt, const QString &title, const QString &detail,
+                QWidget *parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -17,9 +17,9 @@ namespace runtime
 
 WidgetDialogs::WidgetDialogs(std::function<bool()> hasEnded) : m_hasEnded(std::move(hasEnded)) {}
 
-int WidgetDialogs::messageBox(const QString &prompt, const QString &title)
+int WidgetDialogs::messageBox(const QString &prompt, const QString &title, const QString &detail)
 {
-    QuestionBox box(prompt, title, m_parent);
+    QuestionBox box(prompt, title, detail, m_parent);
     const int answer = box.exec();
     abandonIfEnded();
     return answer == QMessageBox::Yes ? Yes : No;

@@ -92,6 +92,7 @@ void TestE2EFair::escapeDoesNotAnswerPlayAgain()
     const QRect question = game.waitForDialog(QStringLiteral("Player"));
     QVERIFY(question.isValid());
     const QImage asked = screenArea(question);
+    asked.save(QStringLiteral(SCREENSHOT_DIR "/play-again-question.png"));
     // Tab moves the focus from Yes to No: once that shows, the Escape before it
     // has been handled.
     game.key(QStringLiteral("Escape"));

@@ -10,7 +10,9 @@
 #include "ui/controls/timer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -73,6 +75,8 @@ private slots:
     void runtimeErrorIsReportedAndEnds();
     void messageBox_data();
     void messageBox();
+    void questionDetail_data();
+    void questionDetail();
     void inputBox_data();
     void inputBox();
     void promptsShareTheirButtonIcons();
@@ -216,13 +220,65 @@ void TestDispatch::messageBox()
             buttonOf(box, action)->click();
         }
     });
-    QCOMPARE(dialogs.messageBox(prompt, title), expected);
+    QCOMPARE(dialogs.messageBox(prompt, title, QString()), expected);
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(shownTitle, title);
     QCOMPARE(text, prompt);
     QCOMPARE(format, Qt::PlainText);
     if (action == "escape" || action == "close")
         QVERIFY(stayed);
+}
+
+void TestDispatch::questionDetail_data()
+{
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("none") << "";
+    QTest::newRow("the rule of words") << "A word has 1 to 10 letters, A to Z.";
+    QTest::newRow("markup stays text") << "<b>1</b> to 10";
+}
+
+// The detail shows in a smaller line under the prompt, as plain text, and a
+// screen reader finds it among the question's texts.
+void TestDispatch::questionDetail()
+{
+    QFETCH(QString, detail);
+    runtime::WidgetDialogs dialogs({});
+    const QString prompt = QStringLiteral("Do You Want to play?");
+    QStringList heard;
+    qreal promptPoints = 0, detailPoints = 0;
+    Qt::TextFormat format = Qt::RichText;
+    whenDialogShows([&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        QCOMPARE(box->informativeText(), detail);
+        for (QLabel *label : box->findChildren<QLabel *>()) {
+            if (label->text() == prompt)
+                promptPoints = label->font().pointSizeF();
+            if (!detail.isEmpty() && label->text() == detail) {
+                detailPoints = label->font().pointSizeF();
+                format = label->textFormat();
+            }
+        }
+        std::function<void(QAccessibleInterface *)> listen = [&](QAccessibleInterface *node) {
+            if (node->role() == QAccessible::StaticText && !node->text(QAccessible::Name).isEmpty())
+                heard << node->text(QAccessible::Name);
+            for (int i = 0; i < node->childCount(); ++i)
+                listen(node->child(i));
+        };
+        listen(QAccessible::queryAccessibleInterface(box));
+        buttonOf(box, "Yes")->click();
+    });
+    QCOMPARE(dialogs.messageBox(prompt, QStringLiteral("Player"), detail), 6);
+    QVERIFY(promptPoints > 0);
+    QVERIFY(heard.contains(prompt));
+    if (detail.isEmpty()) {
+        QCOMPARE(heard, QStringList{prompt});
+        return;
+    }
+    QVERIFY2(detailPoints > 0 && detailPoints < promptPoints,
+             qPrintable(QStringLiteral("%1 against %2").arg(detailPoints).arg(promptPoints)));
+    QCOMPARE(format, Qt::PlainText);
+    QVERIFY(heard.contains(detail));
 }
 
 void TestDispatch::inputBox_data()

@@ -674,6 +674,9 @@ void TestRound::secondPrompt()
     for (const auto &shown : w.dialogs.shown)
         prompts << shown.prompt;
     QCOMPARE(prompts, (QStringList{wordPrompt, dragQuestion, playQuestion, wordPrompt}));
+    // The play-again question says why the word was not played; the others add nothing.
+    QCOMPARE(w.dialogs.shown.at(2).detail, QStringLiteral("A word has 1 to 10 letters, A to Z."));
+    QVERIFY(w.dialogs.shown.at(1).detail.isEmpty());
     QVERIFY(!w.exitStatus);
     QVERIFY(w.dialogs.reports.empty());
     if (!played) {
