@@ -11,7 +11,7 @@ SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 # The build's own make need not say which folder it works in.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench soak clean
+.PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench soak screenreader-load clean
 
 # What building and running need; the test tools come with `make test`.
 setup:
@@ -88,6 +88,16 @@ soak: setup-test
 	tests/e2e/with-display dbus-run-session -- $(BUILD_DIR)/soak $(SOAK_ROUNDS) $(BUILD_DIR)/vornak \
 		bench/atspi-reader.py
 	tests/e2e/with-display $(BUILD_DIR)/iconcache
+
+# Won and lost rounds with the Orca screen reader listening while every core
+# is busy: what Orca said of each guess and each outcome.
+SR_WON ?= 20
+SR_LOST ?= 20
+SR_LOAD ?= $(shell nproc)
+screenreader-load: setup-test
+	@$(MAKE) configure CONFIGURE_ARGS=-DVORNAK_BENCHMARK=ON
+	@cmake --build $(BUILD_DIR) --target vornak screenreaderload -j $(JOBS)
+	bench/screenreader-load $(BUILD_DIR) $(SR_WON) $(SR_LOST) $(SR_LOAD)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
