@@ -7,7 +7,8 @@ namespace ui
 {
 
 // Gives the letter tiles their action and the announcer its notification
-// role, for every window; installing twice installs once.
+// role, and keeps hidden controls' state changes from screen readers, for
+// every window; installing twice installs once.
 void installAccessibleInterfaces();
 
 } // namespace ui
