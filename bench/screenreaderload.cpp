@@ -7,7 +7,8 @@
 // outcome, and how many events Orca let go because its queue was flooded.
 //   screenreaderload WON LOST
 // Run inside tests/screenreader/with-orca, inside tests/e2e/with-display.
-// Exits 1 when anything a round says went unheard.
+// Exits 1 when anything a round says went unheard. With VORNAK_ORCA_LOG_COPY
+// set, Orca's debug log is copied there at the end.
 
 #include "gameprocess.h"
 #include "orcalog.h"
@@ -76,7 +77,9 @@ struct Round {
     bool lastGuessHeard = false;
     bool outcomeHeard = false;
     bool clearedHeard = false;
+    // Over the whole round, and from the last guess until its outcome was heard.
     int floodDrops = 0;
+    int dropsAtOutcome = 0;
     qint64 ms = 0;
 };
 
@@ -93,6 +96,7 @@ Round play(GameProcess &game, OrcaLog &orca, bool win)
     const QList<Guess> &guesses = win ? winning : losing;
     for (qsizetype i = 0; i < guesses.size(); ++i) {
         const qsizetype before = orca.utterances().size();
+        const int dropsBeforeGuess = floodDrops();
         game.click(GameProcess::letterArea(guesses[i].letter).center());
         ++round.guesses;
         if (i + 1 < guesses.size()) {
@@ -106,6 +110,7 @@ Round play(GameProcess &game, OrcaLog &orca, bool win)
         // The last guess and the outcome may come as one utterance or two.
         const QString outcome = win ? QStringLiteral("You Win") : QStringLiteral("You Lose");
         round.outcomeHeard = !orca.waitFor(outcome, hearingMs).isEmpty();
+        round.dropsAtOutcome = floodDrops() - dropsBeforeGuess;
         round.lastGuessHeard = saidSince(orca, before, guesses[i].said);
         round.guessesHeard += round.lastGuessHeard;
         if (!round.lastGuessHeard)
@@ -144,8 +149,9 @@ int main(int argc, char **argv)
     }
 
     std::printf("round\toutcome\tguesses heard\tlast guess\toutcome heard\tboard cleared\t"
-                "flood drops\tseconds\n");
+                "flood drops (at the outcome)\tseconds\n");
     int guesses = 0, guessesHeard = 0, lastHeard = 0, outcomesHeard = 0, drops = 0;
+    int dropsAtOutcomes = 0;
     for (int n = 0; n < won + lost; ++n) {
         const bool win = n < won;
         const Round r = play(game, orca, win);
@@ -154,15 +160,23 @@ int main(int argc, char **argv)
         lastHeard += r.lastGuessHeard;
         outcomesHeard += r.outcomeHeard;
         drops += r.floodDrops;
-        std::printf("%d\t%s\t%d/%d\t%s\t%s\t%s\t%d\t%.1f\n", n + 1, win ? "won" : "lost",
+        dropsAtOutcomes += r.dropsAtOutcome;
+        std::printf("%d\t%s\t%d/%d\t%s\t%s\t%s\t%d (%d)\t%.1f\n", n + 1, win ? "won" : "lost",
                     r.guessesHeard, r.guesses, r.lastGuessHeard ? "heard" : "LOST",
                     r.outcomeHeard ? "heard" : "LOST", r.clearedHeard ? "heard" : "LOST",
-                    r.floodDrops, r.ms / 1000.0);
+                    r.floodDrops, r.dropsAtOutcome, r.ms / 1000.0);
         std::fflush(stdout);
     }
     std::printf("\nrounds %d (%d won, %d lost): guesses heard %d/%d, last guess heard %d/%d, "
-                "outcome heard %d/%d, events Orca dropped in floods %d\n",
+                "outcome heard %d/%d, events Orca dropped in floods %d (%d of them from the "
+                "last guess to its outcome)\n",
                 won + lost, won, lost, guessesHeard, guesses, lastHeard, won + lost,
-                outcomesHeard, won + lost, drops);
+                outcomesHeard, won + lost, drops, dropsAtOutcomes);
+    // Orca's log goes with the run, for a look at what flooded it.
+    const QString keep = qEnvironmentVariable("VORNAK_ORCA_LOG_COPY");
+    if (!keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(qEnvironmentVariable("VORNAK_ORCA_LOG"), keep);
+    }
     return guessesHeard == guesses && outcomesHeard == won + lost ? 0 : 1;
 }

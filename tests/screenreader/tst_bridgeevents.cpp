@@ -8,9 +8,12 @@
 
 #include "rounddriver.h"
 #include "ui/access/accessiblefactory.h"
+#include "ui/access/announcer.h"
+#include "ui/access/hiddenstatefilter.h"
 
 #include <QAccessible>
 #include <QAccessibleEvent>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 
@@ -74,6 +77,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void textWaitsOutABurst_data();
+    void textWaitsOutABurst();
     void outcomeTellsOnlyShownControls_data();
     void outcomeTellsOnlyShownControls();
     void resetTellsOnlyShownControls();
@@ -213,6 +218,49 @@ void TestBridgeEvents::missedChangeSentWhenShown()
         return s.type == QAccessible::StateChanged;
     });
     QVERIFY(change > shown);
+}
+
+void TestBridgeEvents::textWaitsOutABurst_data()
+{
+    QTest::addColumn<int>("events");
+    QTest::addColumn<int>("soonestMs");
+    QTest::addColumn<int>("latestMs");
+    QTest::newRow("no burst") << 0 << 500 << 1000;
+    // More than a win sends.
+    QTest::newRow("burst") << 80 << 1500 << 4000;
+}
+
+// A text asked for just before a burst of events is held back until a screen
+// reader can have worked through them: one that falls behind throws away
+// what is queued behind the burst.
+void TestBridgeEvents::textWaitsOutABurst()
+{
+    QFETCH(int, events);
+    QFETCH(int, soonestMs);
+    QFETCH(int, latestMs);
+    TestWindow w;
+    ui::Announcer *announcer = w.window.announcer;
+    // The start prompt has been said, a second ago.
+    QVERIFY(QTest::qWaitFor(
+        [&] { return announcer->pending().isEmpty() && !announcer->text().isEmpty(); }, 10000));
+    QElapsedTimer sincePrompt;
+    sincePrompt.start();
+    QVERIFY(QTest::qWaitFor([&] { return sincePrompt.elapsed() >= 1000; }, 2000));
+    // The events of the window's start are worked through.
+    QVERIFY(QTest::qWaitFor([] { return ui::HiddenStateFilter::catchUpMs() == 0; }, 60000));
+
+    QElapsedTimer clock;
+    qint64 at = -1;
+    connect(announcer, &ui::Announcer::presented, announcer, [&] { at = clock.elapsed(); });
+    clock.start();
+    announcer->announce(QStringLiteral("Heard"));
+    // Each change of a shown control's enabled state is an event.
+    for (int i = 0; i < events / 2; ++i) {
+        w.window.cmdExit->setEnabled(false);
+        w.window.cmdExit->setEnabled(true);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return at >= 0; }, 10000));
+    QVERIFY2(at >= soonestMs && at <= latestMs, qPrintable(QString::number(at)));
 }
 
 QTEST_MAIN(TestBridgeEvents)

@@ -5,6 +5,7 @@
 
 #include <QAccessibleEvent>
 #include <QWidget>
+#include <algorithm>
 #include <cstring>
 
 namespace ui
@@ -34,6 +35,29 @@ bool isHiddenWidget(QObject *object)
 {
     const auto *widget = qobject_cast<QWidget *>(object);
     return widget && !widget->isVisible();
+}
+
+// The events a screen reader hears of and acts on; the window's making and
+// unmaking of its controls before it shows are not among them.
+bool keepsAReaderBusy(QAccessible::Event type)
+{
+    switch (type) {
+    case QAccessible::StateChanged:
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
+    case QAccessible::Focus:
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::ValueChanged:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -72,8 +96,21 @@ void HiddenStateFilter::update(QAccessibleEvent *event)
         sendMissedChanges();
 }
 
+int HiddenStateFilter::catchUpMs()
+{
+    if (s_sinceBacklog.isValid())
+        s_backlog = std::max(0.0, s_backlog - double(s_sinceBacklog.restart()) / eventMs);
+    return int(s_backlog * eventMs);
+}
+
 void HiddenStateFilter::forward(QAccessibleEvent *event)
 {
+    if (keepsAReaderBusy(event->type())) {
+        catchUpMs();
+        s_backlog += 1;
+        if (!s_sinceBacklog.isValid())
+            s_sinceBacklog.start();
+    }
     if (s_next) {
         s_next(event);
         return;

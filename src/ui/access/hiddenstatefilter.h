@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 
@@ -23,6 +24,10 @@ class HiddenStateFilter
 public:
     // For the whole application; installing twice installs once.
     static void install();
+    // How long a screen reader may still be busy with the events the window
+    // sent, by estimate: each event takes it eventMs.
+    static int catchUpMs();
+    static constexpr int eventMs = 25;
 
 private:
     // A hidden control's states as last sent, for the bits held back since.
@@ -38,6 +43,9 @@ private:
 
     static inline QAccessible::UpdateHandler s_next = nullptr;
     static inline QHash<QObject *, Withheld> s_withheld;
+    // The events not yet worked through, as of the clock's last start.
+    static inline double s_backlog = 0;
+    static inline QElapsedTimer s_sinceBacklog;
 };
 
 } // namespace ui
