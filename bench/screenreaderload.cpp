@@ -11,6 +11,7 @@
 // set, Orca's debug log is copied there at the end.
 
 #include "gameprocess.h"
+#include "geometry.h"
 #include "orcalog.h"
 
 #include <QApplication>
@@ -97,7 +98,7 @@ Round play(GameProcess &game, OrcaLog &orca, bool win)
     for (qsizetype i = 0; i < guesses.size(); ++i) {
         const qsizetype before = orca.utterances().size();
         const int dropsBeforeGuess = floodDrops();
-        game.click(GameProcess::letterArea(guesses[i].letter).center());
+        game.click(geometry::letter(guesses[i].letter).center());
         ++round.guesses;
         if (i + 1 < guesses.size()) {
             // A player listens before the next guess.

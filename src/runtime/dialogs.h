@@ -17,12 +17,15 @@ class Dialogs
 public:
     static constexpr int Yes = 6;
     static constexpr int No = 7;
-    // The program's name as its dialogs show it, also on a dialog given no title.
-    static constexpr const char *displayName = "Vornak";
+    // The program's name as its dialogs show it, also on a dialog given no
+    // title; the build names it (CMakeLists.txt).
+    static constexpr const char *displayName = VORNAK_DISPLAY_NAME;
 
     virtual ~Dialogs() = default;
-    // Yes/No question, no icon, Yes the default. Returns Yes or No.
-    virtual int messageBox(const QString &prompt, const QString &title) = 0;
+    // Yes/No question, no icon, Yes the default, with the detail, if any, in a
+    // smaller line under the prompt. Returns Yes or No; the player cannot
+    // dismiss it without an answer.
+    virtual int messageBox(const QString &prompt, const QString &title, const QString &detail) = 0;
     // Returns the typed text, or the empty text on Cancel. An empty title
     // shows the program's display name.
     virtual QString inputBox(const QString &prompt, const QString &title) = 0;

@@ -3,10 +3,11 @@
 
 // The real program under one look a desktop can give it (VORNAK_LOOK names it):
 // a won and a lost round, with contrasts, edges and captions measured on the
-// screen's pixels.
+// screen's pixels. It runs the game's probe build, the game's own main and
+// code with a caption reporter beside them.
 
 #include "gameprocess.h"
-#include "ui/look/contrast.h"
+#include "geometry.h"
 #include "wcag.h"
 
 #include <QDir>
@@ -17,8 +18,6 @@
 
 namespace
 {
-
-namespace contrast = ui::contrast;
 
 struct Look {
     const char *name;
@@ -55,28 +54,14 @@ const Look &currentLook()
     qFatal("unknown look %s", qPrintable(name));
 }
 
-// Places in layout pixels at 96 DPI (twips / 15).
-constexpr int cell = 33;
-constexpr int pitch = 32;
-QRect slotBox(int i)
-{
-    return {72 + pitch * i, 280, cell, cell};
-}
-QRect letterBox(QChar letter)
-{
-    const int i = letter.unicode() - u'A';
-    return i < 13 ? QRect(32 + pitch * i, 320, cell, cell)
-                  : QRect(24 + pitch * (i - 13), 352, cell, cell);
-}
-const QRect resultArea(96, 0, 289, 33);
-const QRect pictureBox(104, 32, 273, 241);
-const QPoint pictureInner(106, 34);
-const QRect exitBox(16, 400, 97, 33);
-const QRect resetBox(368, 400, 81, 33);
-const QRect optRandomBox(16, 80, 65, 29);
-const QRect optMakeBox(16, 128, 65, 33);
-// Window background, clear of every control.
-const QPoint windowPoint(50, 20);
+using namespace geometry;
+const QRect resultArea = result;
+const QRect pictureBox = picture;
+const QRect exitBox = exitButton;
+const QRect resetBox = resetButton;
+const QRect optRandomBox = randomFile;
+const QRect optMakeBox = makeUpWord;
+const QPoint windowPoint = windowBackground;
 
 // An option's indicator: Fusion's disc of 14 pixels at the left of the
 // option's box, centred on its height, with its ring at the edge and the dot
@@ -87,11 +72,9 @@ QPoint indicatorCentre(const QRect &option)
     return {option.left() + indicatorSize / 2,
             option.top() + (option.height() - indicatorSize) / 2 + indicatorSize / 2};
 }
-// What a control that carries no text needs against what surrounds it.
-constexpr double graphicsMinimum = 3.0;
-
 // The gallows' post, in layout pixels.
-const QRect postBand(pictureInner.x() + 17, pictureInner.y() + 60, 7, 100);
+const QPoint postTop = pictureInner + gallows[0].from / twipsPerPixel;
+const QRect postBand(postTop + QPoint(-3, 40), QSize(7, 100)); // below the cross-beam
 const QPoint pictureBlank = pictureInner + QPoint(250, 20);
 
 // Every figure of one look, written beside its screenshots for the record.
@@ -136,7 +119,7 @@ private:
 class LookGame
 {
 public:
-    LookGame() : m_game(environment()) { QDir().mkpath(QStringLiteral(SCREENSHOT_DIR "/looks")); }
+    LookGame() : m_game(environment(), QStringLiteral(CAPTION_PROBE)) { QDir().mkpath(QStringLiteral(SCREENSHOT_DIR "/looks")); }
     GameProcess &operator*() { return m_game; }
     const GameProcess &operator*() const { return m_game; }
     GameProcess *operator->() { return &m_game; }
@@ -187,7 +170,7 @@ QColor strongest(const GameProcess &game, const QImage &shot, const QRect &area,
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
             const QColor c = shot.pixelColor(x, y);
-            if (contrast::ratio(c, background) > contrast::ratio(best, background))
+            if (wcagContrast(c, background) > wcagContrast(best, background))
                 best = c;
         }
     return best;
@@ -196,7 +179,7 @@ QColor strongest(const GameProcess &game, const QImage &shot, const QRect &area,
 double textContrast(const GameProcess &game, const QImage &shot, const QRect &area,
                     const QColor &background)
 {
-    return contrast::ratio(strongest(game, shot, area, background), background);
+    return wcagContrast(strongest(game, shot, area, background), background);
 }
 
 // The best that one pixel on the line from a to b (layout pixels) stands out
@@ -230,7 +213,7 @@ void measureOption(Figures &figures, const GameProcess &game, const QImage &shot
     double ring = 99;
     for (QPoint way : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
         ring = std::min(ring, edgeOnLine(game, shot, c + way * 4, c + way * 10, window, disc));
-    figures.atLeast(name + " ring against window and disc", ring, graphicsMinimum);
+    figures.atLeast(name + " ring against window and disc", ring, wcagGraphics);
     if (!selected)
         return;
     double dot = 1;
@@ -238,7 +221,7 @@ void measureOption(Figures &figures, const GameProcess &game, const QImage &shot
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             dot = std::max(dot, wcagContrast(shot.pixelColor(middle + QPoint(dx, dy)), disc));
-    figures.atLeast(name + " dot against disc", dot, graphicsMinimum);
+    figures.atLeast(name + " dot against disc", dot, wcagGraphics);
 }
 
 // The drawing area's border against the window outside and the drawing
@@ -257,13 +240,13 @@ void measurePictureBorder(Figures &figures, const GameProcess &game, const QImag
                         {QPoint(c.x(), b.bottom() + reach), QPoint(c.x(), b.bottom() - reach)}})
         edge = std::min(edge, edgeOnLine(game, shot, a, z, window, inside));
     figures.atLeast("drawing area border against window and drawing area", edge,
-                    graphicsMinimum);
+                    wcagGraphics);
 }
 
 // A slot's fill, clear of its letter and edge.
 QColor slotFill(const GameProcess &game, const QImage &shot, int i)
 {
-    return at(game, shot, slotBox(i).topLeft() + QPoint(6, 6));
+    return at(game, shot, slot(i).topLeft() + QPoint(6, 6));
 }
 
 // Each of the slots stands out from the window and from its fill on all four
@@ -275,7 +258,7 @@ void measureSlots(Figures &figures, const GameProcess &game, const QImage &shot,
     double edge = 99;
     double apart = 99;
     for (int i = 0; i < count; ++i) {
-        const QRect b = slotBox(i);
+        const QRect b = slot(i);
         const QColor fill = slotFill(game, shot, i);
         const QPoint c = b.center();
         const int reach = 3;
@@ -290,8 +273,8 @@ void measureSlots(Figures &figures, const GameProcess &game, const QImage &shot,
                                                QPoint(b.right() + reach, c.y() + 8), fill,
                                                slotFill(game, shot, i + 1)));
     }
-    figures.atLeast(state + " slot edge against window and field", edge, contrast::forGraphics);
-    figures.atLeast(state + " line between neighbouring slots", apart, contrast::forGraphics);
+    figures.atLeast(state + " slot edge against window and field", edge, wcagGraphics);
+    figures.atLeast(state + " line between neighbouring slots", apart, wcagGraphics);
 }
 
 // The letter in slot i, one of the word's letters that are the same on the
@@ -300,26 +283,26 @@ void measureSlots(Figures &figures, const GameProcess &game, const QImage &shot,
 void measureSlotLetter(Figures &figures, const GameProcess &game, const QImage &shot, int i,
                        const QString &state)
 {
-    const QRect box = game.inShot(slotBox(i).adjusted(3, 3, -3, -3));
+    const QRect box = game.inShot(slot(i).adjusted(3, 3, -3, -3));
     const QColor fill = slotFill(game, shot, i);
-    const double middle = QRectF(game.inShot(slotBox(i))).center().x();
+    const double middle = QRectF(game.inShot(slot(i))).center().x();
     QRect ink;
     int left = 0;
     int right = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
-            if (contrast::ratio(shot.pixelColor(x, y), fill) >= 2) {
+            if (wcagContrast(shot.pixelColor(x, y), fill) >= 2) {
                 ink |= QRect(x, y, 1, 1);
                 (x + 0.5 < middle ? left : right) += 1;
             }
     const QString name = QStringLiteral("%1 slot %2 letter").arg(state).arg(i + 1);
-    figures.atLeast(name, textContrast(game, shot, slotBox(i).adjusted(5, 5, -5, -5), fill),
-                    contrast::forText);
+    figures.atLeast(name, textContrast(game, shot, slot(i).adjusted(5, 5, -5, -5), fill),
+                    wcagText);
     figures.holds(name + " is drawn", ink.height() >= 9 * game.scale());
     figures.holds(QStringLiteral("%1 balanced (%2 left, %3 right)").arg(name).arg(left).arg(right),
                   std::min(left, right) >= 0.6 * std::max(left, right));
     figures.holds(name + " clear of the edges", box.adjusted(1, 1, -1, -1).contains(ink));
-    const QPointF off = QRectF(ink).center() - QRectF(game.inShot(slotBox(i))).center();
+    const QPointF off = QRectF(ink).center() - QRectF(game.inShot(slot(i))).center();
     figures.holds(name + QStringLiteral(" centred (off by %1, %2)").arg(off.x()).arg(off.y()),
                   std::abs(off.x()) <= 2 * game.scale() && std::abs(off.y()) <= 3 * game.scale());
 }
@@ -339,27 +322,27 @@ double captionContrast(const GameProcess &game, const QImage &shot, const QRect 
 void measureLetters(Figures &figures, const GameProcess &game, const QImage &shot, QChar guessed,
                     QChar open, const QString &kind)
 {
-    const QRect g = letterBox(guessed);
-    const QRect o = letterBox(open);
-    figures.atLeast(kind + " not yet guessed", captionContrast(game, shot, o), contrast::forText);
-    figures.atLeast(kind + " guessed", captionContrast(game, shot, g), contrast::forGraphics);
+    const QRect g = letter(guessed);
+    const QRect o = letter(open);
+    figures.atLeast(kind + " not yet guessed", captionContrast(game, shot, o), wcagText);
+    figures.atLeast(kind + " guessed", captionContrast(game, shot, g), wcagGraphics);
     const QColor gText = strongest(game, shot, g.adjusted(8, 5, -8, -5), faceOf(game, shot, g));
     const QColor oText = strongest(game, shot, o.adjusted(8, 5, -8, -5), faceOf(game, shot, o));
-    figures.atLeast(kind + " guessed against not yet guessed", contrast::ratio(gText, oText), 1.5);
+    figures.atLeast(kind + " guessed against not yet guessed", wcagContrast(gText, oText), 1.5);
 }
 
 void measureText(Figures &figures, const GameProcess &game, const QImage &shot, const QString &what,
                  const QRect &area)
 {
     figures.atLeast(what, textContrast(game, shot, area, at(game, shot, windowPoint)),
-                    contrast::forText);
+                    wcagText);
 }
 
 void measureDrawing(Figures &figures, const GameProcess &game, const QImage &shot)
 {
     figures.atLeast("drawing's lines against the drawing area",
                     textContrast(game, shot, postBand, at(game, shot, pictureBlank)),
-                    contrast::forGraphics);
+                    wcagGraphics);
 }
 
 // Every caption the program reports fits its box.
@@ -392,7 +375,7 @@ void checkLook(Figures &figures, const LookGame &game, const QImage &shot)
     const Look &look = currentLook();
     figures.holds(QStringLiteral("desktop style %1").arg(style),
                   style.compare(QLatin1String(look.style), Qt::CaseInsensitive) == 0);
-    const double window = contrast::luminance(at(*game, shot, windowPoint));
+    const double window = wcagLuminance(at(*game, shot, windowPoint));
     figures.holds(QStringLiteral("window %1 (luminance %2)")
                       .arg(look.dark ? "dark" : "light")
                       .arg(window, 0, 'f', 3),
@@ -426,7 +409,7 @@ double focusMark(const GameProcess &game, const QImage &before, const QImage &af
     int changed = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
-            const double c = contrast::ratio(before.pixelColor(x, y), after.pixelColor(x, y));
+            const double c = wcagContrast(before.pixelColor(x, y), after.pixelColor(x, y));
             if (c > 1.5)
                 ++changed;
             best = std::max(best, c);
@@ -456,10 +439,10 @@ void TestE2ELooks::startWindowAndFocus()
     const QImage start = game.shot(QStringLiteral("start"));
     checkCaptions(figures, game, QStringLiteral("start"));
     checkLook(figures, game, start);
-    measureText(figures, *game, start, QStringLiteral("start prompt"), QRect(16, 280, 457, 113));
+    measureText(figures, *game, start, QStringLiteral("start prompt"), prompt);
     measureText(figures, *game, start, QStringLiteral("Random File"),
                 optRandomBox.adjusted(16, 0, 0, 0));
-    figures.atLeast("Exit", captionContrast(*game, start, exitBox), contrast::forText);
+    figures.atLeast("Exit", captionContrast(*game, start, exitBox), wcagText);
     measureOption(figures, *game, start, optRandomBox, QStringLiteral("unselected Random File"),
                   false);
     measureOption(figures, *game, start, optMakeBox, QStringLiteral("unselected Make up Word"),
@@ -477,9 +460,9 @@ void TestE2ELooks::startWindowAndFocus()
                 game->waitForChange(stops[i - 1], previous));
         const QImage now = game.shot(QStringLiteral("focus-%1").arg(i));
         figures.atLeast(QStringLiteral("focus shown on %1").arg(QLatin1String(names[i])),
-                        focusMark(*game, previous, now, stops[i]), contrast::forGraphics);
+                        focusMark(*game, previous, now, stops[i]), wcagGraphics);
         figures.atLeast(QStringLiteral("focus leaves %1").arg(QLatin1String(names[i - 1])),
-                        focusMark(*game, now, previous, stops[i - 1]), contrast::forGraphics);
+                        focusMark(*game, now, previous, stops[i - 1]), wcagGraphics);
         previous = now;
     }
     QVERIFY2(figures.failures().isEmpty(), qPrintable(figures.failures()));
@@ -494,7 +477,7 @@ void TestE2ELooks::wonRound()
     QVERIFY(game->waitForWindow());
     QVERIFY(game->startTypedRound(word, false));
     for (QChar c : QStringLiteral("ZXWHO"))
-        game->click(letterBox(c).center());
+        game->click(letter(c).center());
     figures.holds("O guessed", reportHolds(game, QStringLiteral("\tO\tdisabled")));
     const QImage playing = game.shot(QStringLiteral("round-in-play"));
     measureLetters(figures, *game, playing, u'Z', u'A', QStringLiteral("letter button"));
@@ -503,7 +486,7 @@ void TestE2ELooks::wonRound()
     measureOption(figures, *game, playing, optMakeBox, QStringLiteral("selected Make up Word"),
                   true);
 
-    game->click(letterBox(u'M').center());
+    game->click(letter(u'M').center());
     figures.holds("You Win reported", reportHolds(game, QStringLiteral("You Win")));
     const QImage won = game.shot(QStringLiteral("won"));
     bool yellow = true;
@@ -514,26 +497,32 @@ void TestE2ELooks::wonRound()
     for (int i = 0; i < word.size(); ++i)
         measureSlotLetter(figures, *game, won, i, QStringLiteral("won"));
     measureText(figures, *game, won, QStringLiteral("You Win"), resultArea);
-    figures.atLeast("letter button after the win", captionContrast(*game, won, letterBox(u'A')),
-                    contrast::forGraphics);
+    figures.atLeast("letter button after the win", captionContrast(*game, won, letter(u'A')),
+                    wcagGraphics);
     checkCaptions(figures, game, QStringLiteral("won"));
     QVERIFY2(figures.failures().isEmpty(), qPrintable(figures.failures()));
 }
 
-// A round lost with letter tiles: guessed and open tiles, the whole figure,
-// the result, and the slots as they stay.
+// A round lost with letter tiles: guessed and open tiles before the last
+// miss, then the whole figure, the result, the tiles all disabled and the
+// slots as they stay.
 void TestE2ELooks::lostRound()
 {
     Figures figures(QStringLiteral("lost"));
     LookGame game;
     QVERIFY(game->waitForWindow());
     QVERIFY(game->startTypedRound(word, true));
-    game->drag(letterBox(u'W').center(), slotBox(2).center());
-    for (QChar c : QStringLiteral("ABCDEF"))
-        game->drag(letterBox(c).center(), slotBox(0).center());
+    game->drag(letter(u'W').center(), slot(2).center());
+    for (QChar c : QStringLiteral("ABCDE"))
+        game->drag(letter(c).center(), slot(0).center());
+    figures.holds("E guessed", reportHolds(game, QStringLiteral("\tE\tdisabled")));
+    const QImage fiveMisses = game.shot(QStringLiteral("five-misses"));
+    measureLetters(figures, *game, fiveMisses, u'B', u'G', QStringLiteral("letter tile"));
+    game->drag(letter(u'F').center(), slot(0).center());
     figures.holds("You Lose reported", reportHolds(game, QStringLiteral("You Lose")));
     const QImage lost = game.shot(QStringLiteral("lost"));
-    measureLetters(figures, *game, lost, u'B', u'G', QStringLiteral("letter tile"));
+    figures.atLeast("letter tile after the loss", captionContrast(*game, lost, letter(u'G')),
+                    wcagGraphics);
     measureSlots(figures, *game, lost, word.size(), QStringLiteral("lost"));
     measureSlotLetter(figures, *game, lost, 0, QStringLiteral("lost"));
     measureDrawing(figures, *game, lost);

@@ -242,7 +242,7 @@ void TestBridgeEvents::textWaitsOutABurst()
     ui::Announcer *announcer = w.window.announcer;
     // The start prompt has been said, a second ago.
     QVERIFY(QTest::qWaitFor(
-        [&] { return announcer->pending().isEmpty() && !announcer->text().isEmpty(); }, 10000));
+        [&] { return !announcer->accessibleName().isEmpty(); }, 10000));
     QElapsedTimer sincePrompt;
     sincePrompt.start();
     QVERIFY(QTest::qWaitFor([&] { return sincePrompt.elapsed() >= 1000; }, 2000));

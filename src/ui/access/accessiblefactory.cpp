@@ -5,8 +5,9 @@
 
 #include "ui/access/announcer.h"
 #include "ui/access/hiddenstatefilter.h"
-#include "ui/controls/lettertile.h"
 #include "ui/access/tileaccessible.h"
+#include "ui/controls/lettertile.h"
+#include "ui/controls/picturebox.h"
 
 #include <QAccessible>
 
@@ -22,6 +23,8 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
         return new TileAccessible(static_cast<LetterTile *>(object));
     if (className == QLatin1String(Announcer::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<Announcer *>(object), QAccessible::Notification);
+    if (className == QLatin1String(PictureBox::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<PictureBox *>(object), QAccessible::Graphic);
     return nullptr;
 }
 

@@ -6,9 +6,11 @@
 namespace ui
 {
 
-// Gives the letter tiles their action and the announcer its notification
-// role, and keeps hidden controls' state changes from screen readers, for
-// every window; installing twice installs once.
+// The one accessible factory of the program: the letter tiles get their
+// action (TileAccessible), the announcer its notification role and the
+// drawing area the role of a picture. Qt's own interfaces serve every other
+// control. It also keeps hidden controls' state changes from screen readers
+// (HiddenStateFilter). For every window; installing twice installs once.
 void installAccessibleInterfaces();
 
 } // namespace ui
