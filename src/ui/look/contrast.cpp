@@ -64,6 +64,19 @@ QColor edgeBetween(const QColor &outside, const QColor &inside)
     return best;
 }
 
+QColor outlineBetween(const QColor &outside, const QColor &inside, const QColor &preferred,
+                      double minimum)
+{
+    constexpr int steps = 64;
+    const QColor edge = edgeBetween(outside, inside);
+    for (int i = 0; i < steps; ++i) {
+        const QColor candidate = mix(preferred, edge, double(i) / steps);
+        if (std::min(ratio(candidate, outside), ratio(candidate, inside)) >= minimum)
+            return candidate;
+    }
+    return edge;
+}
+
 QColor mutedOn(const QColor &background, const QColor &text, double minimum)
 {
     constexpr int steps = 64;

@@ -22,6 +22,9 @@ namespace
 // Colours are chosen with something to spare over the least they need, for
 // the antialiased edges of letters and lines.
 constexpr double spare = 1.15;
+// An option's ring is round, so antialiased all the way: its pixels blend with
+// the window and the disc, and it is given more to spare.
+constexpr double ringSpare = 1.3;
 
 // Each text role and the background it is drawn on.
 struct TextRole {
@@ -74,6 +77,11 @@ QColor WindowStyle::focusColour(const QPalette &palette)
     return contrast::edgeBetween(palette.color(QPalette::Window), palette.color(QPalette::Base));
 }
 
+QColor WindowStyle::outline(const QColor &outside, const QColor &inside, const QColor &preferred)
+{
+    return contrast::outlineBetween(outside, inside, preferred, contrast::forGraphics * spare);
+}
+
 QPalette WindowStyle::readable(QPalette palette)
 {
     for (const TextRole &role : textRoles) {
@@ -112,6 +120,9 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
     case PE_FrameGroupBox:
         drawGroupBoxFrame(option, painter, widget);
         return;
+    case PE_IndicatorRadioButton:
+        drawOptionIndicator(option, painter);
+        return;
     default:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
@@ -126,6 +137,38 @@ void WindowStyle::drawFocusFrame(const QStyleOption *option, QPainter *painter)
     painter->setPen(QPen(focusColour(option->palette), 0));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+// Fusion's disc, ring and dot, with a ring that stands out from the window
+// and from the disc, and a dot that stands out from the disc: Fusion's own
+// ring is a shade of the window colour that all but vanishes on dark ones.
+void WindowStyle::drawOptionIndicator(const QStyleOption *option, QPainter *painter)
+{
+    const QPalette &palette = option->palette;
+    const QColor window = palette.color(QPalette::Window);
+    const QColor disc = palette.color(QPalette::Base);
+    const QColor ring = contrast::outlineBetween(window, disc, window.darker(150),
+                                                 contrast::forGraphics * ringSpare);
+    // A ring a pixel and a half wide covers at least one pixel whole all
+    // round, so that its colour shows unblended.
+    constexpr qreal ringWidth = 1.5;
+    const QRectF box = option->rect;
+    const qreal radius = (std::min(box.width(), box.height()) - ringWidth) / 2;
+    const QPointF centre = box.center();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(ring, ringWidth));
+    painter->setBrush(disc);
+    painter->drawEllipse(centre, radius, radius);
+    if (option->state & State_On) {
+        const QColor dot = contrast::readableOn(disc, palette.color(QPalette::Text),
+                                                contrast::forGraphics * spare);
+        const qreal dotRadius = radius / 2.32;
+        painter->setPen(QPen(dot, 1));
+        painter->setBrush(dot);
+        painter->drawEllipse(centre, dotRadius, dotRadius);
+    }
     painter->restore();
 }
 
