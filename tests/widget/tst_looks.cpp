@@ -7,6 +7,7 @@
 #include "rounddriver.h"
 #include "ui/captionfit.h"
 #include "ui/look/contrast.h"
+#include "ui/controls/lettertile.h"
 #include "ui/controls/picturebox.h"
 #include "ui/look/windowstyle.h"
 
@@ -78,6 +79,8 @@ private slots:
     void readable();
     void focusShown_data() { looks(); }
     void focusShown();
+    void tilesDrawAsLabels_data() { looks(); }
+    void tilesDrawAsLabels();
     void captionFitSeesACut();
     void followsTheDesktop();
 
@@ -230,6 +233,35 @@ void TestLooks::focusShown()
     QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
     rounds::startTypedRound(w, QStringLiteral("WHOM"), rounds::Yes);
     showsFocus(w.window.lblLetter(0));
+}
+
+// A tile draws its letter itself, pixel for pixel as a label that takes the
+// focus draws its caption: open and guessed, and after it had the focus.
+void TestLooks::tilesDrawAsLabels()
+{
+    TestWindow w;
+    rounds::startTypedRound(w, QStringLiteral("WHOM"), rounds::Yes);
+    for (QChar c : QStringLiteral("ZWQ"))
+        rounds::dropTile(w, c, 0);
+    w.window.lblLetter(1)->setFocus(Qt::TabFocusReason);
+    QVERIFY(w.window.lblLetter(1)->hasFocus());
+    w.window.cmdReset->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < w.window.lblLetter.size(); ++i) {
+        ui::LetterTile *tile = w.window.lblLetter(i);
+        QLabel label(tile->parentWidget());
+        label.setStyle(tile->style());
+        label.setFont(tile->font());
+        label.setTextFormat(Qt::PlainText);
+        label.setFocusPolicy(Qt::TabFocus);
+        label.setFrameStyle(tile->frameStyle());
+        label.setAlignment(tile->alignment());
+        label.setGeometry(tile->geometry());
+        label.QLabel::setText(tile->text());
+        label.setEnabled(tile->isEnabled());
+        label.show();
+        QVERIFY2(shot(tile) == shot(&label), qPrintable(tile->text()));
+    }
+    QVERIFY(!w.window.lblLetter(25)->isEnabled());
 }
 
 // The check itself sees a caption that does not fit: a word too long for its box.
