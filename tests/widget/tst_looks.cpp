@@ -6,14 +6,18 @@
 
 #include "rounddriver.h"
 #include "ui/captionfit.h"
-#include "ui/look/contrast.h"
 #include "ui/controls/lettertile.h"
 #include "ui/controls/picturebox.h"
+#include "ui/look/contrast.h"
 #include "ui/look/windowstyle.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <memory>
 
 namespace
 {
@@ -81,6 +85,7 @@ private slots:
     void focusShown();
     void tilesDrawAsLabels_data() { looks(); }
     void tilesDrawAsLabels();
+    void frameDrawsAsFusions();
     void captionFitSeesACut();
     void followsTheDesktop();
 
@@ -262,6 +267,33 @@ void TestLooks::tilesDrawAsLabels()
         QVERIFY2(shot(tile) == shot(&label), qPrintable(tile->text()));
     }
     QVERIFY(!w.window.lblLetter(25)->isEnabled());
+}
+
+// The frame round the play styles is Fusion's, pixel for pixel, at the
+// frame's own size and at others.
+void TestLooks::frameDrawsAsFusions()
+{
+    TestWindow w;
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyleOptionFrame option;
+    option.initFrom(w.window.Frame1);
+    for (const QSize size : {w.window.Frame1->size(), QSize(40, 30), QSize(300, 200)}) {
+        option.rect = QRect(QPoint(), size);
+        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(w.window.palette().color(QPalette::Window));
+        QImage drawn = expected;
+        {
+            QPainter painter(&expected);
+            fusion->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, w.window.Frame1);
+        }
+        {
+            QPainter painter(&drawn);
+            w.window.Frame1->style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter,
+                                                    w.window.Frame1);
+        }
+        QVERIFY2(drawn == expected,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    }
 }
 
 // The check itself sees a caption that does not fit: a word too long for its box.
