@@ -4,9 +4,9 @@
 #include "ui/look/windowstyle.h"
 
 #include "ui/look/contrast.h"
+#include "ui/look/rawpicture.h"
 
 #include <QGroupBox>
-#include <QImageReader>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -129,19 +129,15 @@ void WindowStyle::drawFocusFrame(const QStyleOption *option, QPainter *painter)
     painter->restore();
 }
 
-// Fusion's own frame, from Fusion's own picture, but read as PNG by name:
-// Fusion reads it by file name alone, and a reader left to guess the format
-// loads every image plugin (SVG too) to ask it, for time and memory at start.
+// Fusion's own frame, from Fusion's own picture, built in as raw pixels:
+// Fusion reads it as a PNG by file name alone, and a reader left to guess the
+// format loads every image plugin (SVG too) to ask it, for time and memory at
+// start; a PNG read by name still brings the PNG and zlib code in.
 void WindowStyle::drawGroupBoxFrame(const QStyleOption *option, QPainter *painter,
                                     const QWidget *widget) const
 {
-    static const QPixmap frame = [] {
-        QImageReader reader(
-            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
-            "png");
-        reader.setAutoDetectImageFormat(false);
-        return QPixmap::fromImage(reader.read());
-    }();
+    static const QPixmap frame =
+        QPixmap::fromImage(rawPicture(QStringLiteral(":/pictures/fusion_groupbox.raw")));
     // Fusion's margin above the frame, which leaves room for the title.
     constexpr int titleGap = 3;
     int top = titleGap;
