@@ -4,6 +4,7 @@
 #include "ui/controls/lettertile.h"
 
 #include "ui/layout.h"
+#include "ui/look/focusframe.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -12,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -79,12 +79,7 @@ void LetterTile::paintEvent(QPaintEvent *)
     QPainter painter(this);
     drawFrame(&painter);
     drawCaption(painter);
-    if (!hasFocus())
-        return;
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(2, 2, -2, -2);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    paintFocusFrame(painter, *this, rect().adjusted(2, 2, -2, -2));
 }
 
 // As a focusable label's document lays out its caption: lines as wide as the
