@@ -4,7 +4,6 @@
 #include "rounddriver.h"
 #include "runtime/inputbox.h"
 #include "ui/controls/picturebox.h"
-#include "ui/access/tileaccessible.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -13,6 +12,9 @@ using namespace rounds;
 
 namespace
 {
+
+// The tiles' accessible action, as a screen reader names it.
+const QString dropOnTheWord = QStringLiteral("Drop on the word");
 
 QAccessibleInterface *accessible(QObject *object)
 {
@@ -70,7 +72,8 @@ private slots:
     void tileDrop();
     void guessedTileOffersNoDrop();
     void wordPromptIsNamed();
-    void focusMovesOnceOnAWin();
+    void focusMovesOnceAtTheEnd_data();
+    void focusMovesOnceAtTheEnd();
 };
 
 void TestAccessibility::namesAndRoles_data()
@@ -240,7 +243,7 @@ void TestAccessibility::tileDrop()
         if (key)
             QTest::keyClick(tile, Qt::Key(key));
         else
-            accessible(tile)->actionInterface()->doAction(ui::TileAccessible::dropAction);
+            accessible(tile)->actionInterface()->doAction(dropOnTheWord);
     };
     press(u'O');
     QCOMPARE(slotTexts(w), QStringLiteral("..O.."));
@@ -260,11 +263,11 @@ void TestAccessibility::guessedTileOffersNoDrop()
     startTypedRound(w, QStringLiteral("Prolt"), Yes);
     ui::LetterTile *tile = w.window.lblLetter(25);
     QAccessibleActionInterface *actions = accessible(tile)->actionInterface();
-    QVERIFY(actions->actionNames().contains(ui::TileAccessible::dropAction));
-    actions->doAction(ui::TileAccessible::dropAction);
+    QVERIFY(actions->actionNames().contains(dropOnTheWord));
+    actions->doAction(dropOnTheWord);
     QCOMPARE(w.round.state.Misses, std::int16_t(1));
-    QVERIFY(!actions->actionNames().contains(ui::TileAccessible::dropAction));
-    actions->doAction(ui::TileAccessible::dropAction);
+    QVERIFY(!actions->actionNames().contains(dropOnTheWord));
+    actions->doAction(dropOnTheWord);
     tile->dropOnWord();
     QCOMPARE(w.round.state.Misses, std::int16_t(1));
     // Tiles of a button round are hidden and drop nothing either.
@@ -286,18 +289,37 @@ void TestAccessibility::wordPromptIsNamed()
 
 // The winning guess hands the focus to Reset once; it does not hop from
 // letter to letter as each is disabled.
-void TestAccessibility::focusMovesOnceOnAWin()
+void TestAccessibility::focusMovesOnceAtTheEnd_data()
 {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QChar>("last");
+    QTest::newRow("the winning guess") << "Ox"
+                                       << "O" << QChar(u'X');
+    QTest::newRow("the sixth miss") << "Ox"
+                                    << "ABCDE" << QChar(u'F');
+}
+
+// The last guess of a round disables every letter; the focus leaves the
+// guessed one once, for Reset, rather than running through them all.
+void TestAccessibility::focusMovesOnceAtTheEnd()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, before);
+    QFETCH(QChar, last);
     TestWindow w;
-    startTypedRound(w, QStringLiteral("Ox"));
-    guess(w, u'O');
-    w.window.cmdLetter(23)->setFocus();
-    QVERIFY(QTest::qWaitFor([&] { return w.window.cmdLetter(23)->hasFocus(); }));
+    startTypedRound(w, word);
+    for (QChar c : before)
+        guess(w, c);
+    QPushButton *button = w.window.cmdLetter(last.unicode() - u'A');
+    button->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return button->hasFocus(); }));
     QList<QWidget *> focused;
     QObject listening;
     connect(qApp, &QApplication::focusChanged, &listening,
             [&](QWidget *, QWidget *now) { focused << now; });
-    QTest::keyClick(w.window.cmdLetter(23), Qt::Key_Space);
+    QTest::keyClick(button, Qt::Key_Space);
+    QVERIFY(!w.window.lblDisplay->text().isEmpty());
     QCOMPARE(focused, QList<QWidget *>{w.window.cmdReset});
 }
 

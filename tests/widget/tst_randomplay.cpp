@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <array>
 #include <cmath>
 #include <random>
@@ -23,10 +24,10 @@ namespace
 {
 
 constexpr int eventsPerSeed = 200;
-constexpr int seedCount = 600; // over 100,000 events in all, some sequences ending early
+constexpr int seedCount = 660; // over 100,000 events in all, some sequences ending early
 
-const QStringList builtInWords = {"Aardvark\t", "People", "Prolt",   "Quesk",
-                                  "Sponge",     "static", "Summary", "Tovirel"};
+const QStringList builtInWords = {"Aardvark", "People", "Prolt",   "Quesk",
+                                  "Sponge",   "static", "Summary", "Tovirel"};
 
 // The drawing, as the rules place it, in twips.
 using drawing::Shape;
@@ -134,14 +135,6 @@ struct Model {
     int message() { return event->messages.at(nextMessage++); }
     QString input() { return event->inputs.at(nextInput++); }
 
-    static QString upperOf(const QString &text)
-    {
-        QList<uint> cps = text.toUcs4();
-        for (uint &c : cps)
-            c = QChar::toUpper(c);
-        return QString::fromUcs4(reinterpret_cast<const char32_t *>(cps.constData()), cps.size());
-    }
-
     void draw(const Shape &s)
     {
         if (std::find(drawn.begin(), drawn.end(), s) == drawn.end())
@@ -233,16 +226,22 @@ struct Model {
     void exit() { exitStatus = 0; }
 
     // A key for the focused control: Space presses a button or an option, and
-    // a slot shows what is typed into it, one character at most, running no procedure.
+    // a slot shows what is typed into it, one character at most, running no
+    // procedure. An empty slot shows the key; one that shows a character keeps
+    // it, or shows the key instead where its text was selected. An access key
+    // that no button takes types its small letter; Tab types nothing.
     void typed(const Event &e)
     {
         if (e.focus == "Text1") {
             const QString before = slotText[e.focusIndex];
-            if (e.observed.size() <= 1 &&
-                (e.observed == before || e.observed == e.key.toLower() || e.observed == e.key))
+            const QChar key = e.kind == Event::AccessKey ? e.key.toLower() : e.key;
+            const bool types = key != u'\t';
+            if ((types && e.observed == key) ||
+                ((!types || !before.isEmpty()) && e.observed == before))
                 slotText[e.focusIndex] = e.observed;
             else
-                slotText[e.focusIndex] = QStringLiteral("<unexpected %1>").arg(e.observed);
+                slotText[e.focusIndex] = QStringLiteral("<typed '%1' into '%2', shows '%3'>")
+                                             .arg(e.key, before, e.observed);
         } else if (e.kind == Event::Type && e.key == ' ') {
             click(e.focus, e.focusIndex);
         }
@@ -287,6 +286,9 @@ struct Model {
         if (misses == 6) {
             display = "You Lose";
             timer = true;
+            // A loss ends the guessing, as a win does.
+            buttonEnabled.fill(false);
+            tileEnabled.fill(false);
         }
     }
 
@@ -311,37 +313,56 @@ struct Model {
         timer = false;
     }
 
+    // Played: 1 to 10 letters A to Z, in either case.
+    static bool playable(const QString &text)
+    {
+        static const QRegularExpression letters(QStringLiteral("^[A-Za-z]{1,10}$"));
+        return letters.match(text).hasMatch();
+    }
+
     void roundStart()
     {
-        if (randomChecked) {
+        const bool typed = !randomChecked;
+        if (typed) {
+            word = input();
+        } else {
             const double index = std::floor(double(float(list.size())) * double(event->random));
             word = list.at(int(index));
-        } else {
-            word = input();
-            if (list.size() < 15) {
-                auto at = std::upper_bound(
-                    list.begin(), list.end(), word, [](const QString &a, const QString &b) {
-                        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-                    });
-                list.insert(at, word);
-            }
         }
         dragAnswer = message();
-        const qsizetype n = word.toUcs4().size();
-        if (n >= 1 && n <= 10) {
-            wordLength = int(n);
-            upper = upperOf(word);
-            for (int i = 0; i < n; ++i)
-                slotShown[i] = true;
-            (dragAnswer == Yes ? tileShown : buttonShown).fill(true);
-            for (const Shape &s : gallows)
-                draw(s);
+        if (playable(word)) {
+            setUp(typed);
             return;
         }
-        if (message() == Yes)
-            word = input();
-        else
+        if (message() != Yes) {
             exit();
+            return;
+        }
+        // The word typed next is played with the same drag answer, or the
+        // board goes back to choosing a play style.
+        word = input();
+        if (playable(word))
+            setUp(true);
+        else
+            reset();
+    }
+
+    void setUp(bool typed)
+    {
+        if (typed && list.size() < 15) {
+            auto at = std::upper_bound(list.begin(), list.end(), word,
+                                       [](const QString &a, const QString &b) {
+                                           return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+                                       });
+            list.insert(at, word);
+        }
+        wordLength = int(word.size());
+        upper = word.toUpper();
+        for (int i = 0; i < wordLength; ++i)
+            slotShown[i] = true;
+        (dragAnswer == Yes ? tileShown : buttonShown).fill(true);
+        for (const Shape &s : gallows)
+            draw(s);
     }
 };
 
@@ -513,8 +534,8 @@ Event deliver(TestWindow &w, const Event &e)
             QTest::keyClick(w.window.windowHandle(), Qt::Key(e.key.unicode()), Qt::AltModifier);
             // A shortcut holds its button down for 100 ms before the click.
             for (QPushButton *b : {w.window.cmdReset, w.window.cmdExit, w.window.cmdPlay})
-                while (b->isDown())
-                    QTest::qWait(5);
+                if (!QTest::qWaitFor([b] { return !b->isDown(); }, 5000))
+                    qFatal("%s stayed down", qPrintable(b->objectName()));
         } else if (e.key == '\t') {
             QTest::keyClick(w.window.windowHandle(), Qt::Key_Tab);
         } else {

@@ -13,6 +13,13 @@
 #include <algorithm>
 #include <qdrawutil.h>
 
+// The frame's picture is compiled into the core library, whose objects the
+// linker takes in only when something names them.
+static void initPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
 namespace ui
 {
 
@@ -136,8 +143,10 @@ void WindowStyle::drawFocusFrame(const QStyleOption *option, QPainter *painter)
 void WindowStyle::drawGroupBoxFrame(const QStyleOption *option, QPainter *painter,
                                     const QWidget *widget) const
 {
-    static const QPixmap frame =
-        QPixmap::fromImage(rawPicture(QStringLiteral(":/pictures/fusion_groupbox.raw")));
+    static const QPixmap frame = [] {
+        initPictures();
+        return QPixmap::fromImage(rawPicture(QStringLiteral(":/pictures/fusion_groupbox.raw")));
+    }();
     // Fusion's margin above the frame, which leaves room for the title.
     constexpr int titleGap = 3;
     int top = titleGap;
