@@ -23,6 +23,9 @@ QuestionBox::QuestionBox(const QString &prompt, const QString &title, const QStr
 {
     setTextFormat(Qt::PlainText);
     setDefaultButton(QMessageBox::Yes);
+    // Orca 51 names a question's window and its focused button, but reads
+    // the text of the window only as its description.
+    setAccessibleDescription(detail.isEmpty() ? prompt : prompt + u' ' + detail);
     if (detail.isEmpty())
         return;
     setInformativeText(detail);

@@ -39,7 +39,7 @@ QString printable(const QString &text)
     QString out;
     for (QChar c : text)
         out += c.unicode() < 0x20 || c.unicode() == 0x7f
-                   ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'))
+                   ? QStringLiteral("\\x%1").arg(int(c.unicode()), 2, 16, QChar(u'0'))
                    : QString(c);
     return out;
 }
