@@ -4,14 +4,21 @@
 #include "ui/look/windowstyle.h"
 
 #include "ui/look/contrast.h"
+#include "ui/look/rawpicture.h"
 
 #include <QGroupBox>
-#include <QImageReader>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
 #include <qdrawutil.h>
+
+// The frame's picture is compiled into the core library, whose objects the
+// linker takes in only when something names them.
+static void initPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
 
 namespace ui
 {
@@ -172,18 +179,16 @@ void WindowStyle::drawOptionIndicator(const QStyleOption *option, QPainter *pain
     painter->restore();
 }
 
-// Fusion's own frame, from Fusion's own picture, but read as PNG by name:
-// Fusion reads it by file name alone, and a reader left to guess the format
-// loads every image plugin (SVG too) to ask it, for time and memory at start.
+// Fusion's own frame, from Fusion's own picture, built in as raw pixels:
+// Fusion reads it as a PNG by file name alone, and a reader left to guess the
+// format loads every image plugin (SVG too) to ask it, for time and memory at
+// start; a PNG read by name still brings the PNG and zlib code in.
 void WindowStyle::drawGroupBoxFrame(const QStyleOption *option, QPainter *painter,
                                     const QWidget *widget) const
 {
     static const QPixmap frame = [] {
-        QImageReader reader(
-            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
-            "png");
-        reader.setAutoDetectImageFormat(false);
-        return QPixmap::fromImage(reader.read());
+        initPictures();
+        return QPixmap::fromImage(rawPicture(QStringLiteral(":/pictures/fusion_groupbox.raw")));
     }();
     // Fusion's margin above the frame, which leaves room for the title.
     constexpr int titleGap = 3;
@@ -191,6 +196,11 @@ void WindowStyle::drawGroupBoxFrame(const QStyleOption *option, QPainter *painte
     const auto *box = qobject_cast<const QGroupBox *>(widget);
     if (!box || box->isCheckable() || !box->title().isEmpty())
         top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+    // Stretched, as Fusion draws it. Its pieces could be repeated instead, for
+    // the same pixels and without the pool of threads that the scaling fills
+    // start (some 180 KB), but with Qt 6.4 on Wayland the program then hangs
+    // on exit in one run of five, in the display's teardown, where it did in
+    // one of forty.
     qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frame);
 }
 
