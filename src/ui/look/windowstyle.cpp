@@ -179,6 +179,23 @@ void WindowStyle::drawOptionIndicator(const QStyleOption *option, QPainter *pain
     painter->restore();
 }
 
+// Whether Fusion's frame rectangle for the box already starts below its title.
+bool WindowStyle::titleRoomInFrameRect(const QGroupBox *box) const
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.lineWidth = 1;
+    option.subControls = SC_GroupBoxFrame;
+    if (!box->title().isEmpty())
+        option.subControls |= SC_GroupBoxLabel;
+    if (box->isCheckable())
+        option.subControls |= SC_GroupBoxCheckBox;
+    return baseStyle()->subControlRect(CC_GroupBox, &option, SC_GroupBoxFrame, box).top() >
+           option.rect.top();
+}
+
 // Fusion's own frame, from Fusion's own picture, built in as raw pixels:
 // Fusion reads it as a PNG by file name alone, and a reader left to guess the
 // format loads every image plugin (SVG too) to ask it, for time and memory at
@@ -190,12 +207,16 @@ void WindowStyle::drawGroupBoxFrame(const QStyleOption *option, QPainter *painte
         initPictures();
         return QPixmap::fromImage(rawPicture(QStringLiteral(":/pictures/fusion_groupbox.raw")));
     }();
-    // Fusion's margin above the frame, which leaves room for the title.
+    // Fusion's margin above the frame, which leaves room for the title. Newer
+    // Fusion leaves that room in the frame's rectangle instead, and draws the
+    // picture over the whole rectangle it is given.
     constexpr int titleGap = 3;
     int top = titleGap;
     const auto *box = qobject_cast<const QGroupBox *>(widget);
     if (!box || box->isCheckable() || !box->title().isEmpty())
         top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+    if (box && titleRoomInFrameRect(box))
+        top = 0;
     // Stretched, as Fusion draws it. Its pieces could be repeated instead, for
     // the same pixels and without the pool of threads that the scaling fills
     // start (some 180 KB), but with Qt 6.4 on Wayland the program then hangs

@@ -5,6 +5,8 @@
 
 #include <QProxyStyle>
 
+class QGroupBox;
+
 namespace ui
 {
 
@@ -37,6 +39,7 @@ private:
     static void drawOptionIndicator(const QStyleOption *option, QPainter *painter);
     void drawGroupBoxFrame(const QStyleOption *option, QPainter *painter,
                            const QWidget *widget) const;
+    bool titleRoomInFrameRect(const QGroupBox *box) const;
 };
 
 } // namespace ui
