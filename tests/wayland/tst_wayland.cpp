@@ -164,7 +164,8 @@ void TestWayland::wonWithClicksThenCleared()
 
 void TestWayland::wonByDragAndDrop()
 {
-    WaylandGame game(*m_hand);
+    // The drags wait on the compositor's answers in the game's protocol log.
+    WaylandGame game(*m_hand, {"WAYLAND_DEBUG=client"});
     QVERIFY(game.waitForWindow());
     QVERIFY(game.startTypedRound(QStringLiteral("Quesk"), true));
     // A tile dropped where the head would be drawn is no guess.
