@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/captionreporter.h"
 #include "app/dispatcher.h"
 #include "app/program.h"
 #include "runtime/defaultrandom.h"
@@ -15,7 +14,6 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 namespace
 {
@@ -95,10 +93,6 @@ int main(int argc, char **argv)
     program.load();
     if (dispatcher.hasEnded())
         return dispatcher.exitStatus();
-    std::unique_ptr<app::CaptionReporter> captions;
-    if (qEnvironmentVariableIsSet(app::CaptionReporter::variable))
-        captions = std::make_unique<app::CaptionReporter>(
-            program.window, qEnvironmentVariable(app::CaptionReporter::variable));
     program.window.show();
     // The icon in every size built in, read as PNG by name: a reader left to
     // guess the format would load every image plugin (SVG too) to ask it. It

@@ -17,8 +17,9 @@ class Dialogs
 public:
     static constexpr int Yes = 6;
     static constexpr int No = 7;
-    // The program's name as its dialogs show it, also on a dialog given no title.
-    static constexpr const char *displayName = "Vornak";
+    // The program's name as its dialogs show it, also on a dialog given no
+    // title; the build names it (CMakeLists.txt).
+    static constexpr const char *displayName = VORNAK_DISPLAY_NAME;
 
     virtual ~Dialogs() = default;
     // Yes/No question, no icon, Yes the default. Returns Yes or No.

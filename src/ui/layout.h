@@ -52,7 +52,8 @@ inline constexpr int slotCount = 10;
 inline constexpr const char *windowName = "frmVornak";
 // The property that holds a control array member's index.
 inline constexpr const char *indexProperty = "index";
-inline constexpr const char *windowCaption = "Vornak";
+// The program's name, as the build names it (CMakeLists.txt).
+inline constexpr const char *windowCaption = VORNAK_DISPLAY_NAME;
 inline constexpr QSize clientArea{7230, 6840};
 // The window's own font, sized for the layout rather than taken from the desktop.
 inline constexpr FontSpec windowFont{"MS Sans Serif", 8};

@@ -38,8 +38,9 @@ QFont fontOf(const FontSpec &row)
     return font;
 }
 
-// The layout was drawn for these classic fonts; Liberation Sans has their
-// metrics, where a wider fallback would cut captions off.
+// The layout was drawn for these classic fonts. Liberation Sans matches
+// Arial's metrics and is no wider than MS Sans Serif at these sizes, where a
+// wider fallback would cut captions off.
 void substituteLayoutFonts()
 {
     static const bool done = [] {

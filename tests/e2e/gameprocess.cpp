@@ -103,7 +103,7 @@ QRect GameProcess::windowArea(const QString &id)
             value("Height")};
 }
 
-GameProcess::GameProcess(const QStringList &environment)
+GameProcess::GameProcess(const QStringList &environment, const QString &binary)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -117,7 +117,7 @@ GameProcess::GameProcess(const QStringList &environment)
     m_scale *= qEnvironmentVariable("VORNAK_E2E_DPI", QStringLiteral("96")).toDouble() / 96;
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_process.start(QStringLiteral(VORNAK_BINARY), {});
+    m_process.start(binary, {});
 }
 
 GameProcess::~GameProcess()
@@ -230,7 +230,7 @@ bool GameProcess::startTypedRound(const QString &word, bool dragAndDrop)
 bool GameProcess::waitForRound()
 {
     return waitForDialogGone(QStringLiteral("Selection")) &&
-           waitFor([this] { return inkIn(screenshot(), inShot(letterArea(u'A'))).pixels > 0; });
+           waitFor([this] { return inkIn(screenshot(), inShot(geometry::letter(u'A'))).pixels > 0; });
 }
 
 void GameProcess::key(const QString &keys)
@@ -317,12 +317,6 @@ bool GameProcess::waitFor(const std::function<bool()> &condition, int timeoutMs)
         QTest::qWait(pollMs);
     }
     return true;
-}
-
-QRect GameProcess::letterArea(QChar letter)
-{
-    const int i = letter.unicode() - u'A';
-    return i < 13 ? QRect(32 + 32 * i, 320, 32, 32) : QRect(24 + 32 * (i - 13), 352, 32, 32);
 }
 
 bool GameProcess::waitForExit(int milliseconds)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "geometry.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -16,14 +18,16 @@ class GameProcess
 {
 public:
     // The "Make up Word" option and the Exit button, in layout pixels.
-    static constexpr QPoint makeUpWord{48, 144};
-    static constexpr QRect exitButton{16, 400, 97, 33};
+    static inline const QPoint makeUpWord = geometry::makeUpWord.center();
+    static inline const QRect exitButton = geometry::exitButton;
     // How often a wait looks again.
     static constexpr int pollMs = 20;
     // The word prompt is titled with the program's display name, as the game window is.
     static inline const QString promptTitle = QStringLiteral("Vornak");
 
-    explicit GameProcess(const QStringList &environment = {});
+    // Starts the game, or another build of it, with these variables set.
+    explicit GameProcess(const QStringList &environment = {},
+                         const QString &binary = QStringLiteral(VORNAK_BINARY));
     ~GameProcess();
 
     // Waits until the game window is mapped and painted; false when it never is.
@@ -63,8 +67,6 @@ public:
     bool waitForIdle();
     // Polls the condition until it holds or the deadline passes.
     static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000);
-    // Where a letter's button or tile is, in layout pixels.
-    static QRect letterArea(QChar letter);
 
     bool waitForExit(int milliseconds);
     int exitCode() const { return m_process.exitCode(); }

@@ -4,38 +4,18 @@
 #pragma once
 
 #include "gameprocess.h"
+#include "geometry.h"
 
 #include <QColor>
 #include <QImage>
 #include <QRect>
 
-// Places of the game window in layout pixels at 96 DPI (twips / 15), and the
-// looks that the end-to-end tests check there, for any display server's driver.
+// What the end-to-end tests look for at the window's places (geometry.h), in
+// a screenshot from any display server's driver.
 namespace places
 {
 
-inline QPoint letterCentre(QChar letter)
-{
-    return GameProcess::letterArea(letter).topLeft() + QPoint(16, 16);
-}
-
-inline QPoint slotCorner(int i)
-{
-    return {72 + 32 * i + 5, 280 + 5};
-}
-
-inline QPoint slotCentre(int i)
-{
-    return {72 + 32 * i + 16, 280 + 16};
-}
-
-inline const QRect resultArea(96, 0, 289, 33);
-inline const QPoint pictureInner(106, 34);
-inline const QRect promptArea(16, 280, 457, 113);
-inline const QRect frameArea(8, 56, 89, 129);
-inline const QRect exitArea = GameProcess::exitButton;
-inline const QRect resetArea(368, 400, 81, 33);
-inline const QPoint randomFile(48, 104);
+using namespace geometry;
 
 template <class Game> bool isYellow(const Game &game, const QImage &shot, QPoint at)
 {
@@ -47,23 +27,34 @@ template <class Game> bool isYellow(const Game &game, const QImage &shot, QPoint
 // twips of the drawing area.
 template <class Game> bool drawnNear(const Game &game, const QImage &shot, QPoint twips)
 {
-    const QPoint p = pictureInner + QPoint(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0));
+    const QPoint p = pictureInner + QPoint(qRound(twips.x() / double(twipsPerPixel)),
+                                             qRound(twips.y() / double(twipsPerPixel)));
     return inkIn(shot, game.inShot(QRect(p - QPoint(1, 1), QSize(3, 3)))).pixels > 0;
 }
 
-// What is wrong with the whole figure under the gallows, or "" when it is all there.
+// What is wrong with the whole figure under the gallows, or "" when it is all
+// there: each line drawn at its middle and its end, the head's outline at its
+// top, sides and bottom and not filled.
 template <class Game> QString figureFault(const Game &game, const QImage &shot)
 {
-    const QPoint parts[] = {
-        {1600, 350},  {300, 1800},  {300, 3400},  // rope, post, base
-        {1600, 400},  {1000, 1000}, {1600, 1600}, // head: top, side, bottom
-        {1600, 2200}, {800, 3200},  {2400, 3200}, // body, both legs' ends
-        {800, 1600},  {2400, 1600},               // both arms' ends
+    auto missing = [&](QPoint at) {
+        return drawnNear(game, shot, at)
+                   ? QString()
+                   : QStringLiteral("nothing drawn at %1,%2").arg(at.x()).arg(at.y());
     };
-    for (const QPoint &part : parts)
-        if (!drawnNear(game, shot, part))
-            return QStringLiteral("nothing drawn at %1,%2").arg(part.x()).arg(part.y());
-    if (drawnNear(game, shot, {1600, 1000}))
+    for (std::span<const Shape> part : {std::span<const Shape>(gallows), std::span<const Shape>(figure)})
+        for (const Shape &shape : part) {
+            QList<QPoint> points = {(shape.from + shape.to) / 2, shape.to};
+            if (shape.kind == Shape::Kind::Circle) {
+                const int r = shape.radius;
+                points = {shape.from + QPoint(0, -r), shape.from + QPoint(-r, 0),
+                          shape.from + QPoint(r, 0), shape.from + QPoint(0, r)};
+            }
+            for (QPoint at : points)
+                if (const QString fault = missing(at); !fault.isEmpty())
+                    return fault;
+        }
+    if (drawnNear(game, shot, figure[0].from))
         return QStringLiteral("the head is filled");
     return {};
 }

@@ -3,9 +3,11 @@
 
 // The real program under one look a desktop can give it (VORNAK_LOOK names it):
 // a won and a lost round, with contrasts, edges and captions measured on the
-// screen's pixels.
+// screen's pixels. It runs the game's probe build, the game's own main and
+// code with a caption reporter beside them.
 
 #include "gameprocess.h"
+#include "geometry.h"
 #include "ui/look/contrast.h"
 
 #include <QDir>
@@ -54,31 +56,17 @@ const Look &currentLook()
     qFatal("unknown look %s", qPrintable(name));
 }
 
-// Places in layout pixels at 96 DPI (twips / 15).
-constexpr int cell = 33;
-constexpr int pitch = 32;
-QRect slotBox(int i)
-{
-    return {72 + pitch * i, 280, cell, cell};
-}
-QRect letterBox(QChar letter)
-{
-    const int i = letter.unicode() - u'A';
-    return i < 13 ? QRect(32 + pitch * i, 320, cell, cell)
-                  : QRect(24 + pitch * (i - 13), 352, cell, cell);
-}
-const QRect resultArea(96, 0, 289, 33);
-const QRect pictureBox(104, 32, 273, 241);
-const QPoint pictureInner(106, 34);
-const QRect exitBox(16, 400, 97, 33);
-const QRect resetBox(368, 400, 81, 33);
-const QRect optRandomBox(16, 80, 65, 29);
-const QRect optMakeBox(16, 128, 65, 33);
-// Window background, clear of every control.
-const QPoint windowPoint(50, 20);
+using namespace geometry;
+const QRect resultArea = result;
+const QRect pictureBox = picture;
+const QRect exitBox = exitButton;
+const QRect resetBox = resetButton;
+const QRect optRandomBox = randomFile;
+const QPoint windowPoint = windowBackground;
 
 // The gallows' post, in layout pixels.
-const QRect postBand(pictureInner.x() + 17, pictureInner.y() + 60, 7, 100);
+const QPoint postTop = pictureInner + gallows[0].from / twipsPerPixel;
+const QRect postBand(postTop + QPoint(-3, 40), QSize(7, 100)); // below the cross-beam
 const QPoint pictureBlank = pictureInner + QPoint(250, 20);
 
 // Every figure of one look, written beside its screenshots for the record.
@@ -123,7 +111,7 @@ private:
 class LookGame
 {
 public:
-    LookGame() : m_game(environment()) { QDir().mkpath(QStringLiteral(SCREENSHOT_DIR "/looks")); }
+    LookGame() : m_game(environment(), QStringLiteral(CAPTION_PROBE)) { QDir().mkpath(QStringLiteral(SCREENSHOT_DIR "/looks")); }
     GameProcess &operator*() { return m_game; }
     const GameProcess &operator*() const { return m_game; }
     GameProcess *operator->() { return &m_game; }
@@ -206,7 +194,7 @@ double edgeOnLine(const GameProcess &game, const QImage &shot, QPoint a, QPoint 
 // A slot's fill, clear of its letter and edge.
 QColor slotFill(const GameProcess &game, const QImage &shot, int i)
 {
-    return at(game, shot, slotBox(i).topLeft() + QPoint(6, 6));
+    return at(game, shot, slot(i).topLeft() + QPoint(6, 6));
 }
 
 // Each of the slots stands out from the window and from its fill on all four
@@ -218,7 +206,7 @@ void measureSlots(Figures &figures, const GameProcess &game, const QImage &shot,
     double edge = 99;
     double apart = 99;
     for (int i = 0; i < count; ++i) {
-        const QRect b = slotBox(i);
+        const QRect b = slot(i);
         const QColor fill = slotFill(game, shot, i);
         const QPoint c = b.center();
         const int reach = 3;
@@ -243,9 +231,9 @@ void measureSlots(Figures &figures, const GameProcess &game, const QImage &shot,
 void measureSlotLetter(Figures &figures, const GameProcess &game, const QImage &shot, int i,
                        const QString &state)
 {
-    const QRect box = game.inShot(slotBox(i).adjusted(3, 3, -3, -3));
+    const QRect box = game.inShot(slot(i).adjusted(3, 3, -3, -3));
     const QColor fill = slotFill(game, shot, i);
-    const double middle = QRectF(game.inShot(slotBox(i))).center().x();
+    const double middle = QRectF(game.inShot(slot(i))).center().x();
     QRect ink;
     int left = 0;
     int right = 0;
@@ -256,13 +244,13 @@ void measureSlotLetter(Figures &figures, const GameProcess &game, const QImage &
                 (x + 0.5 < middle ? left : right) += 1;
             }
     const QString name = QStringLiteral("%1 slot %2 letter").arg(state).arg(i + 1);
-    figures.atLeast(name, textContrast(game, shot, slotBox(i).adjusted(5, 5, -5, -5), fill),
+    figures.atLeast(name, textContrast(game, shot, slot(i).adjusted(5, 5, -5, -5), fill),
                     contrast::forText);
     figures.holds(name + " is drawn", ink.height() >= 9 * game.scale());
     figures.holds(QStringLiteral("%1 balanced (%2 left, %3 right)").arg(name).arg(left).arg(right),
                   std::min(left, right) >= 0.6 * std::max(left, right));
     figures.holds(name + " clear of the edges", box.adjusted(1, 1, -1, -1).contains(ink));
-    const QPointF off = QRectF(ink).center() - QRectF(game.inShot(slotBox(i))).center();
+    const QPointF off = QRectF(ink).center() - QRectF(game.inShot(slot(i))).center();
     figures.holds(name + QStringLiteral(" centred (off by %1, %2)").arg(off.x()).arg(off.y()),
                   std::abs(off.x()) <= 2 * game.scale() && std::abs(off.y()) <= 3 * game.scale());
 }
@@ -282,8 +270,8 @@ double captionContrast(const GameProcess &game, const QImage &shot, const QRect 
 void measureLetters(Figures &figures, const GameProcess &game, const QImage &shot, QChar guessed,
                     QChar open, const QString &kind)
 {
-    const QRect g = letterBox(guessed);
-    const QRect o = letterBox(open);
+    const QRect g = letter(guessed);
+    const QRect o = letter(open);
     figures.atLeast(kind + " not yet guessed", captionContrast(game, shot, o), contrast::forText);
     figures.atLeast(kind + " guessed", captionContrast(game, shot, g), contrast::forGraphics);
     const QColor gText = strongest(game, shot, g.adjusted(8, 5, -8, -5), faceOf(game, shot, g));
@@ -399,7 +387,7 @@ void TestE2ELooks::startWindowAndFocus()
     const QImage start = game.shot(QStringLiteral("start"));
     checkCaptions(figures, game, QStringLiteral("start"));
     checkLook(figures, game, start);
-    measureText(figures, *game, start, QStringLiteral("start prompt"), QRect(16, 280, 457, 113));
+    measureText(figures, *game, start, QStringLiteral("start prompt"), prompt);
     measureText(figures, *game, start, QStringLiteral("Random File"),
                 optRandomBox.adjusted(16, 0, 0, 0));
     figures.atLeast("Exit", captionContrast(*game, start, exitBox), contrast::forText);
@@ -432,14 +420,14 @@ void TestE2ELooks::wonRound()
     QVERIFY(game->waitForWindow());
     QVERIFY(game->startTypedRound(word, false));
     for (QChar c : QStringLiteral("ZXWHO"))
-        game->click(letterBox(c).center());
+        game->click(letter(c).center());
     figures.holds("O guessed", reportHolds(game, QStringLiteral("\tO\tdisabled")));
     const QImage playing = game.shot(QStringLiteral("round-in-play"));
     measureLetters(figures, *game, playing, u'Z', u'A', QStringLiteral("letter button"));
     measureSlots(figures, *game, playing, word.size(), QStringLiteral("in play"));
     measureDrawing(figures, *game, playing);
 
-    game->click(letterBox(u'M').center());
+    game->click(letter(u'M').center());
     figures.holds("You Win reported", reportHolds(game, QStringLiteral("You Win")));
     const QImage won = game.shot(QStringLiteral("won"));
     bool yellow = true;
@@ -450,7 +438,7 @@ void TestE2ELooks::wonRound()
     for (int i = 0; i < word.size(); ++i)
         measureSlotLetter(figures, *game, won, i, QStringLiteral("won"));
     measureText(figures, *game, won, QStringLiteral("You Win"), resultArea);
-    figures.atLeast("letter button after the win", captionContrast(*game, won, letterBox(u'A')),
+    figures.atLeast("letter button after the win", captionContrast(*game, won, letter(u'A')),
                     contrast::forGraphics);
     checkCaptions(figures, game, QStringLiteral("won"));
     QVERIFY2(figures.failures().isEmpty(), qPrintable(figures.failures()));
@@ -464,9 +452,9 @@ void TestE2ELooks::lostRound()
     LookGame game;
     QVERIFY(game->waitForWindow());
     QVERIFY(game->startTypedRound(word, true));
-    game->drag(letterBox(u'W').center(), slotBox(2).center());
+    game->drag(letter(u'W').center(), slot(2).center());
     for (QChar c : QStringLiteral("ABCDEF"))
-        game->drag(letterBox(c).center(), slotBox(0).center());
+        game->drag(letter(c).center(), slot(0).center());
     figures.holds("You Lose reported", reportHolds(game, QStringLiteral("You Lose")));
     const QImage lost = game.shot(QStringLiteral("lost"));
     measureLetters(figures, *game, lost, u'B', u'G', QStringLiteral("letter tile"));

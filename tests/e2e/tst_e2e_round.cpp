@@ -2,59 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "gameprocess.h"
-#include "places.h"
+#include "scenarios.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
-using namespace places;
+using namespace scenarios;
 
 namespace
 {
 
 const QString dpiTag = qEnvironmentVariable("VORNAK_E2E_DPI", QStringLiteral("96")) + "dpi-";
-
-// Inside the slot's frame, where its letter shows.
-QRect slotInside(int i)
-{
-    return {72 + 32 * i + 5, 280 + 5, 22, 22};
-}
-
-const QRect pictureArea(pictureInner, QSize(260, 230));
-const QRect headArea(pictureInner + QPoint(100, 40), QSize(80, 80));
-
-bool allYellow(const GameProcess &game, int slotCount)
-{
-    const QImage shot = game.screenshot();
-    for (int i = 0; i < slotCount; ++i)
-        if (!isYellow(game, shot, slotCorner(i)))
-            return false;
-    return true;
-}
-
-// Whether the letter's button or tile shows it can be guessed: its caption is
-// dark, where a disabled one is grey.
-bool showsEnabled(const GameProcess &game, QChar letter)
-{
-    const QRect inside = GameProcess::letterArea(letter).adjusted(4, 4, -4, -4);
-    return inkIn(game.screenshot(), game.inShot(inside)).pixels > 0;
-}
-
-// A guess by a click on the letter's button, done when the button shows disabled.
-bool clickLetter(GameProcess &game, QChar letter)
-{
-    if (!showsEnabled(game, letter))
-        return false;
-    game.click(letterCentre(letter));
-    return game.waitFor([&] { return !showsEnabled(game, letter); });
-}
-
-// A guess by dropping the letter's tile on a slot, done when the tile shows disabled.
-bool dropLetter(GameProcess &game, QChar letter, int slot)
-{
-    return showsEnabled(game, letter) && game.drag(letterCentre(letter), slotCentre(slot)) &&
-           game.waitFor([&] { return !showsEnabled(game, letter); });
-}
 
 } // namespace
 
@@ -74,65 +31,14 @@ void TestE2ERound::wonWithClicksThenCleared()
 {
     GameProcess game;
     QVERIFY(game.waitForWindow());
-    QVERIFY(game.startTypedRound(QStringLiteral("Prolt"), false));
-    // Two misses on the way do not stop the win.
-    for (QChar c : QStringLiteral("PZOX"))
-        QVERIFY(clickLetter(game, c));
-    game.saveScreenshot(dpiTag + QStringLiteral("round-in-play"));
-    for (QChar c : QStringLiteral("RL"))
-        QVERIFY(clickLetter(game, c));
-    QVERIFY(game.waitForIdle());
-    QVERIFY(inkIn(game.screenshot(), game.inShot(resultArea)).pixels == 0);
-    QElapsedTimer sinceClick;
-    sinceClick.start();
-    game.click(letterCentre(u'T'));
-    QVERIFY(game.waitFor([&] { return allYellow(game, 5); }));
-    QElapsedTimer sinceWinShown;
-    sinceWinShown.start();
-    const QImage won = game.saveScreenshot(dpiTag + QStringLiteral("won-with-clicks"));
-    QVERIFY(inkIn(won, game.inShot(resultArea)).pixels > 50); // "You Win"
-
-    // The board clears six seconds after the win: not before the click plus
-    // six seconds, and soon after the win showed plus six seconds.
-    QVERIFY(game.waitFor([&] { return !isYellow(game, game.screenshot(), slotCorner(0)); }, 12000));
-    const qint64 afterClick = sinceClick.elapsed();
-    const qint64 afterShown = sinceWinShown.elapsed();
-    qInfo("cleared %lld ms after the winning click, %lld ms after the win showed", afterClick,
-          afterShown);
-    QVERIFY2(afterClick >= 5990, qPrintable(QString::number(afterClick)));
-    QVERIFY2(afterShown < 6750, qPrintable(QString::number(afterShown)));
-    QVERIFY(game.waitFor([&] {
-        const QImage shot = game.screenshot();
-        return inkIn(shot, game.inShot(resultArea)).pixels == 0 &&
-               inkIn(shot, game.inShot(pictureArea)).pixels == 0;
-    }));
-    game.saveScreenshot(dpiTag + QStringLiteral("cleared-after-win"));
-    game.key(QStringLiteral("alt+e"));
-    QVERIFY(game.waitForExit(5000));
-    QCOMPARE(game.exitCode(), 0);
+    scenarios::wonWithClicksThenCleared(game, dpiTag);
 }
 
 void TestE2ERound::wonByDragAndDrop()
 {
     GameProcess game;
     QVERIFY(game.waitForWindow());
-    QVERIFY(game.startTypedRound(QStringLiteral("Quesk"), true));
-    const QImage start = game.screenshot();
-    // A tile dropped on the drawing area is no guess: it draws no figure part
-    // and leaves its tile as it was.
-    QVERIFY(game.drag(letterCentre(u'Z'), QPoint(200, 150)));
-    QVERIFY(game.waitForIdle());
-    const QImage afterZ = game.screenshot();
-    QCOMPARE(inkIn(afterZ, game.inShot(headArea)).pixels, 0);
-    const QRect zTile = game.inShot(GameProcess::letterArea(u'Z'));
-    QCOMPARE(afterZ.copy(zTile), start.copy(zTile));
-    // Each tile dropped on any slot fills its own letter's slots.
-    const QString word = QStringLiteral("QUESK");
-    for (int i = 0; i < word.size(); ++i)
-        QVERIFY(dropLetter(game, word.at(i), 4 - i));
-    QVERIFY(game.waitFor([&] { return allYellow(game, 5); }));
-    const QImage won = game.saveScreenshot(dpiTag + QStringLiteral("won-by-drag"));
-    QVERIFY(inkIn(won, game.inShot(resultArea)).pixels > 50);
+    scenarios::wonByDragAndDrop(game, dpiTag);
 }
 
 void TestE2ERound::firstAndLastLettersAndSlots_data()
@@ -176,36 +82,14 @@ void TestE2ERound::lost()
 {
     GameProcess game;
     QVERIFY(game.waitForWindow());
-    QVERIFY(game.startTypedRound(QStringLiteral("Prolt"), false));
-    for (QChar c : QStringLiteral("ABCDEF"))
-        QVERIFY(clickLetter(game, c));
-    // "You Lose", and the arms, the figure's last stage.
-    QVERIFY(game.waitFor([&] {
-        const QImage shot = game.screenshot();
-        return inkIn(shot, game.inShot(resultArea)).pixels > 50 &&
-               drawnNear(game, shot, {800, 1600}) && drawnNear(game, shot, {2400, 1600});
-    }));
-    const QImage lost = game.saveScreenshot(dpiTag + QStringLiteral("lost"));
-    QVERIFY(inkIn(lost, game.inShot(resultArea)).pixels > 50); // "You Lose"
-    const QString fault = figureFault(game, lost);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    scenarios::lost(game, dpiTag);
 }
 
 void TestE2ERound::cancelThenNoEnds()
 {
     GameProcess game;
     QVERIFY(game.waitForWindow());
-    game.click(GameProcess::makeUpWord);
-    QVERIFY(game.waitForPrompt().isValid());
-    game.key(QStringLiteral("Escape"));
-    QVERIFY(game.waitForDialog(QStringLiteral("Selection")).isValid());
-    game.key(QStringLiteral("Return"));
-    QVERIFY(game.waitForDialog(QStringLiteral("Player")).isValid());
-    game.saveScreenshot(dpiTag + QStringLiteral("play-again-question"));
-    game.key(QStringLiteral("alt+n"));
-    QVERIFY(game.waitForExit(5000));
-    QVERIFY(!game.crashed());
-    QCOMPARE(game.exitCode(), 0);
+    scenarios::cancelThenNoEnds(game, dpiTag);
 }
 
 QTEST_MAIN(TestE2ERound)

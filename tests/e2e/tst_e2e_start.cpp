@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "gameprocess.h"
-#include "places.h"
+#include "scenarios.h"
 
 #include <QTest>
 
-using namespace places;
+using namespace scenarios;
 
 class TestE2EStart : public QObject
 {
@@ -43,25 +43,11 @@ void TestE2EStart::startWindow()
     const QImage shot =
         game.saveScreenshot(QStringLiteral("start-%1dpi-scale%2")
                                 .arg(qEnvironmentVariable("VORNAK_E2E_DPI", "96"), scaleFactor));
-    const QRect prompt = game.inShot(promptArea);
-    const Ink promptInk = inkIn(shot, prompt);
-    // Three whole lines of text, the last clear of the box's lower edge.
-    QCOMPARE(promptInk.bands, 3);
-    QVERIFY2(promptInk.lastRow < prompt.height() - 3,
-             qPrintable(QString::number(promptInk.lastRow)));
-
-    const QRect frame = game.inShot(frameArea);
-    QVERIFY(inkIn(shot, frame.adjusted(0, 0, 0, -frame.height() * 5 / 6)).pixels >
-            20); // "Play Style"
-    QVERIFY(inkIn(shot, frame.adjusted(0, frame.height() / 6, 0, 0)).bands >=
-            4); // two 2-line options
-    QVERIFY(inkIn(shot, game.inShot(GameProcess::exitButton)).pixels > 10);
-    QVERIFY(inkIn(shot, game.inShot(resetArea)).pixels > 10);
-
+    startWindowWhole(game, shot);
+    if (QTest::currentTestFailed())
+        return;
     game.key(QStringLiteral("alt+e"));
-    QVERIFY(game.waitForExit(5000));
-    QVERIFY(!game.crashed());
-    QCOMPARE(game.exitCode(), 0);
+    endsWithStatusZero(game);
 }
 
 void TestE2EStart::windowSearchIsExact_data()
@@ -121,14 +107,7 @@ void TestE2EStart::exitButtonEnds()
 {
     GameProcess game;
     QVERIFY(game.waitForWindow());
-    game.click(randomFile);
-    QVERIFY(game.waitForDialog(QStringLiteral("Selection")).isValid());
-    game.key(QStringLiteral("Return"));
-    QVERIFY(game.waitForRound());
-    game.click(GameProcess::exitButton.center());
-    QVERIFY(game.waitForExit(5000));
-    QVERIFY(!game.crashed());
-    QCOMPARE(game.exitCode(), 0);
+    scenarios::exitButtonEnds(game);
 }
 
 QTEST_MAIN(TestE2EStart)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "gameprocess.h"
+#include "geometry.h"
 
 #include <QDir>
 #include <QProcess>
@@ -168,7 +169,7 @@ void TestNoDisplay::chosenPlatform()
     QVERIFY2(game.state() == QProcess::Running, said.constData());
     QVERIFY2(!said.contains("vornak: "), said.constData());
     // The start prompt's three lines.
-    QCOMPARE(inkIn(shot.convertToFormat(QImage::Format_RGB32), QRect(16, 280, 457, 113)).bands, 3);
+    QCOMPARE(inkIn(shot.convertToFormat(QImage::Format_RGB32), geometry::prompt).bands, 3);
     game.kill();
     QVERIFY(game.waitForFinished(5000));
 }

@@ -307,7 +307,7 @@ bool WaylandGame::waitForWindow()
     m_geometry = clientArea(view);
     // The first paint is there once the window shows its start prompt.
     QDeadlineTimer deadline(patienceMs);
-    while (inkIn(screenshot(), QRect(16, 280, 457, 113)).bands != 3 && !deadline.hasExpired())
+    while (inkIn(screenshot(), geometry::prompt).bands != 3 && !deadline.hasExpired())
         QTest::qWait(lookEveryMs);
     return !deadline.hasExpired();
 }

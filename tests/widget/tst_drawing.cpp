@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "drawing/figure.h"
+#include "geometry.h"
 #include "ui/controls/picturebox.h"
 #include "ui/twips.h"
 
@@ -26,12 +27,12 @@ void TestDrawing::stages_data()
     QTest::addColumn<int>("stage");
     QTest::addColumn<QList<Shape>>("shapes");
     QTest::newRow("0 draws nothing") << 0 << QList<Shape>{};
-    QTest::newRow("1 head") << 1 << QList<Shape>{Shape::circle({1600, 1000}, 600)};
-    QTest::newRow("2 body") << 2 << QList<Shape>{Shape::line({1600, 1600}, {1600, 2400})};
-    QTest::newRow("3 left leg") << 3 << QList<Shape>{Shape::line({1600, 2400}, {800, 3200})};
-    QTest::newRow("4 right leg") << 4 << QList<Shape>{Shape::line({1600, 2400}, {2400, 3200})};
-    QTest::newRow("5 left arm") << 5 << QList<Shape>{Shape::line({1600, 2000}, {800, 1600})};
-    QTest::newRow("6 right arm") << 6 << QList<Shape>{Shape::line({1600, 2000}, {2400, 1600})};
+    QTest::newRow("1 head") << 1 << QList<Shape>{geometry::figure[0]};
+    QTest::newRow("2 body") << 2 << QList<Shape>{geometry::figure[1]};
+    QTest::newRow("3 left leg") << 3 << QList<Shape>{geometry::figure[2]};
+    QTest::newRow("4 right leg") << 4 << QList<Shape>{geometry::figure[3]};
+    QTest::newRow("5 left arm") << 5 << QList<Shape>{geometry::figure[4]};
+    QTest::newRow("6 right arm") << 6 << QList<Shape>{geometry::figure[5]};
     QTest::newRow("7 draws nothing") << 7 << QList<Shape>{};
     QTest::newRow("-1 draws nothing") << -1 << QList<Shape>{};
 }
@@ -44,12 +45,7 @@ void TestDrawing::stages()
     ui::PictureBox box;
     drawing::DrawGallows(box);
     drawing::DrawFigureStage(box, std::int16_t(stage));
-    std::vector<Shape> expected = {
-        Shape::line({300, 300}, {300, 3400}),
-        Shape::line({10, 3400}, {600, 3400}),
-        Shape::line({300, 300}, {1600, 300}),
-        Shape::line({1600, 300}, {1600, 400}),
-    };
+    std::vector<Shape> expected(std::begin(geometry::gallows), std::end(geometry::gallows));
     expected.insert(expected.end(), shapes.begin(), shapes.end());
     QCOMPARE(box.shapes(), expected);
 }

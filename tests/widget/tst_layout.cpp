@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "captionfit.h"
 #include "testwindow.h"
 #include "ui/layout.h"
 #include "ui/controls/letterslot.h"
@@ -30,11 +31,6 @@ bool near(const QRect &a, const QRect &b, qreal dpi)
     const int slack = qCeil(1440.0 / dpi);
     return std::abs(a.x() - b.x()) <= slack && std::abs(a.y() - b.y()) <= slack &&
            std::abs(a.width() - b.width()) <= slack && std::abs(a.height() - b.height()) <= slack;
-}
-
-QString shownText(QString caption)
-{
-    return caption.remove(QLatin1Char('&'));
 }
 
 } // namespace
@@ -185,51 +181,25 @@ void TestLayout::startState()
     QVERIFY(w.dialogs.shown.empty());
 }
 
-// With its font, every caption fits inside its control: wrapped captions
-// within their height, single-line ones within their width.
+// With its font, every caption fits inside its control, the hidden ones
+// shown: measured as tst_looks measures them under each look.
 void TestLayout::captionsShowWhole()
 {
     TestWindow w;
-    const int flags = Qt::TextWordWrap | Qt::TextShowMnemonic;
+    for (QWidget *control : w.window.findChildren<QWidget *>())
+        if (!control->objectName().isEmpty())
+            control->show();
+    QVERIFY2(cutCaptions(w.window).isEmpty(), qPrintable(cutCaptions(w.window)));
+    // The prompt, the frame, its two options, the list's label, three
+    // buttons, and the 26 letters' buttons and tiles.
+    QCOMPARE(captionFits(w.window).size(), std::size_t(60));
 
-    const QRect prompt = w.window.lblStart->contentsRect();
-    const QRect needed = QFontMetrics(w.window.lblStart->font())
-                             .boundingRect(prompt, flags, w.window.lblStart->text());
-    QVERIFY2(
-        needed.height() <= prompt.height() && needed.width() <= prompt.width(),
-        qPrintable(
-            QStringLiteral("start prompt needs %1 x %2").arg(needed.width()).arg(needed.height())));
-
+    // The options' captions take two lines, as the layout was drawn.
     for (ui::OptionButton *option : {w.window.optRandom, w.window.optMake}) {
-        QStyleOptionButton style;
-        style.initFrom(option);
-        const QRect box =
-            option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
-        const QRect text = option->fontMetrics().boundingRect(box, flags, option->text());
-        QVERIFY2(text.height() <= option->height() && text.width() <= box.width(),
-                 qPrintable(option->text()));
-        // Two lines, as the layout was drawn.
-        QVERIFY(text.height() > option->fontMetrics().height());
+        const QRect text = option->fontMetrics().boundingRect(
+            option->captionRect(), ui::OptionButton::captionFlags, option->text());
+        QVERIFY2(text.height() > option->fontMetrics().height(), qPrintable(option->text()));
     }
-
-    std::vector<QPushButton *> buttons = {w.window.cmdExit, w.window.cmdReset, w.window.cmdPlay};
-    for (int i = 0; i < 26; ++i)
-        buttons.push_back(w.window.cmdLetter(i));
-    for (QPushButton *button : buttons) {
-        const QFontMetrics metrics(button->font());
-        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin);
-        QVERIFY2(metrics.horizontalAdvance(shownText(button->text())) + margin <= button->width(),
-                 qPrintable(button->text()));
-        QVERIFY2(metrics.height() <= button->height(), qPrintable(button->text()));
-    }
-    for (int i = 0; i < 26; ++i) {
-        QLabel *tile = w.window.lblLetter(i);
-        const QFontMetrics metrics(tile->font());
-        QVERIFY(metrics.horizontalAdvance(tile->text()) <= tile->contentsRect().width());
-        QVERIFY(metrics.height() <= tile->contentsRect().height());
-    }
-    QVERIFY(w.window.Frame1->fontMetrics().horizontalAdvance(w.window.Frame1->title()) <
-            w.window.Frame1->width());
 }
 
 // Tab walks the focusable controls by tab index, skipping hidden ones, and

@@ -5,7 +5,7 @@
 // one style for every control, captions whole, colours readable, focus shown.
 
 #include "rounddriver.h"
-#include "ui/captionfit.h"
+#include "captionfit.h"
 #include "ui/look/contrast.h"
 #include "ui/controls/picturebox.h"
 #include "ui/look/windowstyle.h"
@@ -52,15 +52,6 @@ std::pair<QColor, QColor> captionOf(QWidget *button)
     const QImage image = shot(button);
     const QColor face = image.pixelColor(5, image.height() / 2);
     return {strongest(image, image.rect().adjusted(8, 5, -8, -5), face), face};
-}
-
-QString cutCaptions(const ui::Window &window)
-{
-    QStringList cut;
-    for (const ui::CaptionFit &fit : ui::captionFits(window))
-        if (!fit.whole())
-            cut << fit.line();
-    return cut.join(u'\n');
 }
 
 } // namespace
@@ -136,7 +127,7 @@ void TestLooks::captionsWhole()
 {
     TestWindow w;
     QVERIFY2(cutCaptions(w.window).isEmpty(), qPrintable(cutCaptions(w.window)));
-    QCOMPARE(ui::captionFits(w.window).size(), std::size_t(6));
+    QCOMPARE(captionFits(w.window).size(), std::size_t(6));
 
     rounds::startTypedRound(w, QStringLiteral("WHOM"));
     for (QChar c : QStringLiteral("ZWHOM"))

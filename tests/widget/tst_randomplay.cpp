@@ -4,6 +4,7 @@
 // Random play: seeded sequences of everything a player can do, each event
 // followed by a comparison of the whole window with a model of the rules
 // that is written here, apart from the code under test.
+#include "geometry.h"
 #include "rounddriver.h"
 #include "ui/controls/picturebox.h"
 #include "ui/controls/timer.h"
@@ -29,13 +30,8 @@ const QStringList builtInWords = {"Aardvark\t", "People", "Prolt",   "Quesk",
 
 // The drawing, as the rules place it, in twips.
 using drawing::Shape;
-const Shape gallowsPart[] = {
-    Shape::line({300, 300}, {300, 3400}), Shape::line({10, 3400}, {600, 3400}),
-    Shape::line({300, 300}, {1600, 300}), Shape::line({1600, 300}, {1600, 400})};
-const Shape figurePart[] = {
-    Shape::circle({1600, 1000}, 600),       Shape::line({1600, 1600}, {1600, 2400}),
-    Shape::line({1600, 2400}, {800, 3200}), Shape::line({1600, 2400}, {2400, 3200}),
-    Shape::line({1600, 2000}, {800, 1600}), Shape::line({1600, 2000}, {2400, 1600})};
+using geometry::figure;
+using geometry::gallows;
 
 QString printable(const QString &text)
 {
@@ -287,7 +283,7 @@ struct Model {
     {
         if (misses < 1 || misses > 6)
             return;
-        draw(figurePart[misses - 1]);
+        draw(figure[misses - 1]);
         if (misses == 6) {
             display = "You Lose";
             timer = true;
@@ -338,7 +334,7 @@ struct Model {
             for (int i = 0; i < n; ++i)
                 slotShown[i] = true;
             (dragAnswer == Yes ? tileShown : buttonShown).fill(true);
-            for (const Shape &s : gallowsPart)
+            for (const Shape &s : gallows)
                 draw(s);
             return;
         }

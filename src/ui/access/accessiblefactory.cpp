@@ -4,8 +4,9 @@
 #include "ui/access/accessiblefactory.h"
 
 #include "ui/access/announcer.h"
-#include "ui/controls/lettertile.h"
 #include "ui/access/tileaccessible.h"
+#include "ui/controls/lettertile.h"
+#include "ui/controls/picturebox.h"
 
 #include <QAccessible>
 
@@ -21,6 +22,8 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
         return new TileAccessible(static_cast<LetterTile *>(object));
     if (className == QLatin1String(Announcer::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<Announcer *>(object), QAccessible::Notification);
+    if (className == QLatin1String(PictureBox::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<PictureBox *>(object), QAccessible::Graphic);
     return nullptr;
 }
 

@@ -6,8 +6,10 @@
 namespace ui
 {
 
-// Gives the letter tiles their action and the announcer its notification
-// role, for every window; installing twice installs once.
+// The one accessible factory of the program: the letter tiles get their
+// action (TileAccessible), the announcer its notification role and the
+// drawing area the role of a picture. Qt's own interfaces serve every other
+// control. For every window; installing twice installs once.
 void installAccessibleInterfaces();
 
 } // namespace ui

@@ -27,9 +27,6 @@ public:
     explicit Announcer(QWidget *parent = nullptr);
 
     void announce(const QString &text);
-    // The text presented last; empty before the first.
-    QString text() const { return accessibleName(); }
-    const QStringList &pending() const { return m_pending; }
 
 signals:
     void presented(const QString &text);

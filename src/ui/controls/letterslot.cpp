@@ -3,13 +3,13 @@
 
 #include "ui/controls/letterslot.h"
 
-#include "ui/look/contrast.h"
 #include "ui/controls/lettertile.h"
+#include "ui/look/contrast.h"
+#include "ui/look/focusframe.h"
 
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 namespace ui
 {
@@ -57,12 +57,7 @@ void LetterSlot::paintEvent(QPaintEvent *event)
     painter.setPen(QPen(contrast::edgeBetween(palette().color(QPalette::Window), backColour()), 0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(2, 2, -2, -2);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    paintFocusFrame(painter, *this, rect().adjusted(2, 2, -2, -2));
 }
 
 LetterTile *LetterSlot::acceptedTile(const QDropEvent *event) const

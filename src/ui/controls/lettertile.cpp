@@ -4,6 +4,7 @@
 #include "ui/controls/lettertile.h"
 
 #include "ui/layout.h"
+#include "ui/look/focusframe.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -12,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace ui
 {
@@ -56,10 +56,7 @@ void LetterTile::paintEvent(QPaintEvent *event)
     if (!hasFocus())
         return;
     QPainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(2, 2, -2, -2);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    paintFocusFrame(painter, *this, rect().adjusted(2, 2, -2, -2));
 }
 
 void LetterTile::mousePressEvent(QMouseEvent *event)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/controls/optionbutton.h"
+#include "ui/look/focusframe.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -60,15 +61,11 @@ void OptionButton::paintEvent(QPaintEvent *)
     const QRect textRect = captionRect();
     painter.drawItemText(textRect, captionFlags, palette(), isEnabled(), text(),
                          QPalette::WindowText);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = fontMetrics()
-                         .boundingRect(textRect, captionFlags, text())
-                         .adjusted(-1, 0, 1, 0)
-                         .intersected(rect());
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    paintFocusFrame(painter, *this,
+                    fontMetrics()
+                        .boundingRect(textRect, captionFlags, text())
+                        .adjusted(-1, 0, 1, 0)
+                        .intersected(rect()));
 }
 
 bool OptionButton::hitButton(const QPoint &pos) const

@@ -4,35 +4,22 @@
 #include "ui/controls/picturebox.h"
 
 #include "drawing/figure.h"
+#include "ui/access/accessiblefactory.h"
+#include "ui/look/focusframe.h"
 #include "ui/twips.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 namespace ui
 {
 
-namespace
-{
-
-// Screen readers announce the drawing area as a picture.
-QAccessibleInterface *pictureAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("ui::PictureBox") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-    return nullptr;
-}
-
-} // namespace
-
 PictureBox::PictureBox(QWidget *parent) : QFrame(parent)
 {
-    static const bool installed = (QAccessible::installFactory(pictureAccessible), true);
-    Q_UNUSED(installed);
+    // Screen readers hear it as a picture (ui/access/accessiblefactory.cpp).
+    installAccessibleInterfaces();
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);
@@ -83,14 +70,10 @@ void PictureBox::paintEvent(QPaintEvent *event)
         }
     }
     // The focus shows as a frame just inside the border.
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(1, 1, -1, -1).marginsRemoved(contentsMargins());
-        painter.resetTransform();
-        painter.setClipping(false);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    painter.resetTransform();
+    painter.setClipping(false);
+    paintFocusFrame(painter, *this,
+                    rect().adjusted(1, 1, -1, -1).marginsRemoved(contentsMargins()));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/captionreporter.h"
+#include "captionreporter.h"
 
-#include "ui/captionfit.h"
+#include "captionfit.h"
+#include "ui/layout.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -11,34 +12,35 @@
 #include <QStyle>
 #include <QWidget>
 
-namespace app
-{
-
-CaptionReporter::CaptionReporter(QWidget &window, QString path)
-    : m_window(window), m_path(std::move(path))
+CaptionReporter::CaptionReporter(QString path, QObject *parent)
+    : QObject(parent), m_path(std::move(path))
 {
     // One report after a burst of paints.
     m_pending.setSingleShot(true);
     m_pending.setInterval(20);
     connect(&m_pending, &QTimer::timeout, this, &CaptionReporter::write);
-    QApplication::instance()->installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool CaptionReporter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-        auto *widget = static_cast<QWidget *>(watched);
-        if (widget == &m_window || m_window.isAncestorOf(widget))
+        QWidget *window = static_cast<QWidget *>(watched)->window();
+        if (window->objectName() == QLatin1String(ui::windowName)) {
+            m_window = window;
             m_pending.start();
+        }
     }
     return false;
 }
 
 void CaptionReporter::write()
 {
+    if (!m_window)
+        return;
     // First the style the desktop gave, which the window draws over.
     QStringList lines = {QStringLiteral("#desktop style\t") + QApplication::style()->name()};
-    for (const ui::CaptionFit &fit : ui::captionFits(m_window))
+    for (const CaptionFit &fit : captionFits(*m_window))
         lines << fit.line();
     // Written aside and renamed, so a reader never sees half a report.
     QSaveFile file(m_path);
@@ -47,5 +49,3 @@ void CaptionReporter::write()
         file.commit();
     }
 }
-
-} // namespace app

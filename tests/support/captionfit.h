@@ -9,10 +9,7 @@
 
 class QWidget;
 
-namespace ui
-{
-
-// Where a shown control's caption lands against the box it is drawn in, all
+// Test code: where a shown control's caption lands against the box it is drawn in, all
 // in the control's own pixels. Text whose lines do not fit their box is
 // clipped to it, and everything to the control, so the caption is whole when
 // its glyphs lie inside what is left: nothing is cut off or spills over.
@@ -34,4 +31,5 @@ struct CaptionFit {
 // lays them out.
 std::vector<CaptionFit> captionFits(const QWidget &window);
 
-} // namespace ui
+// The lines of the captions that are cut, one a line; "" when all are whole.
+QString cutCaptions(const QWidget &window);

@@ -4,18 +4,17 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
 class QWidget;
 
-namespace app
-{
-
-// A test hook: after the window paints, writes where each shown caption lands
-// (ui::captionFits, one line each) to a file, whole, so that the end-to-end
-// tests can check from outside that no caption is cut off in the look at hand.
-// A first line, starting with #, names the style the desktop set.
+// After the game window paints, writes where each shown caption lands
+// (captionFits, one line each) to a file, whole, so that the end-to-end looks
+// test can check from outside that no caption is cut off in the look at hand.
+// A first line, starting with #, names the style the desktop set. Only the
+// test's probe build of the game has it; the shipped game writes no file.
 class CaptionReporter : public QObject
 {
     Q_OBJECT
@@ -23,7 +22,7 @@ public:
     // The environment variable that names the file; unset, there is no report.
     static constexpr const char *variable = "VORNAK_CAPTION_REPORT";
 
-    CaptionReporter(QWidget &window, QString path);
+    CaptionReporter(QString path, QObject *parent);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -31,9 +30,7 @@ protected:
 private:
     void write();
 
-    QWidget &m_window;
+    QPointer<QWidget> m_window;
     QString m_path;
     QTimer m_pending;
 };
-
-} // namespace app

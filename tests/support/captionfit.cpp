@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/captionfit.h"
+#include "captionfit.h"
 
 #include "ui/layout.h"
 #include "ui/controls/letterslot.h"
@@ -15,9 +15,6 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <optional>
-
-namespace ui
-{
 
 namespace
 {
@@ -63,8 +60,8 @@ struct Drawn {
 // control without one.
 std::optional<Drawn> drawnCaption(const QWidget &widget)
 {
-    if (auto *option = qobject_cast<const OptionButton *>(&widget))
-        return Drawn{option->captionRect(), OptionButton::captionFlags, option->text(),
+    if (auto *option = qobject_cast<const ui::OptionButton *>(&widget))
+        return Drawn{option->captionRect(), ui::OptionButton::captionFlags, option->text(),
                      option->font()};
     if (auto *button = qobject_cast<const QPushButton *>(&widget)) {
         QStyleOptionButton style;
@@ -90,7 +87,7 @@ std::optional<Drawn> drawnCaption(const QWidget &widget)
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, frame->title(),
                      frame->font()};
     }
-    if (auto *slot = qobject_cast<const LetterSlot *>(&widget))
+    if (auto *slot = qobject_cast<const ui::LetterSlot *>(&widget))
         // A line edit keeps two pixels clear at the sides and one above and below.
         return Drawn{slot->rect().adjusted(2, 1, -2, -1), Qt::AlignCenter, slot->text(),
                      slot->font()};
@@ -124,7 +121,7 @@ std::vector<CaptionFit> captionFits(const QWidget &window)
         const std::optional<Drawn> drawn = drawnCaption(*widget);
         if (!drawn || drawn->text.isEmpty())
             continue;
-        const QVariant index = widget->property(indexProperty);
+        const QVariant index = widget->property(ui::indexProperty);
         CaptionFit fit;
         fit.control = index.isValid()
                           ? QStringLiteral("%1(%2)").arg(widget->objectName()).arg(index.toInt())
@@ -144,4 +141,11 @@ std::vector<CaptionFit> captionFits(const QWidget &window)
     return fits;
 }
 
-} // namespace ui
+QString cutCaptions(const QWidget &window)
+{
+    QStringList cut;
+    for (const CaptionFit &fit : captionFits(window))
+        if (!fit.whole())
+            cut << fit.line();
+    return cut.join(u'\n');
+}
