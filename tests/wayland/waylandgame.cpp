@@ -128,15 +128,16 @@ QPoint placeIn(const LogLine &line)
     return QPoint(qRound(line.args.value(x).toDouble()), qRound(line.args.value(x + 1).toDouble()));
 }
 
-// The compositor ends a drag with a drop only where it has told the game, the
-// drag's source, that the target takes the data (target) with an action
-// (action); otherwise it cancels the drag. What the game's log tells of the
-// first drag after the place `from`, at the place that is `offset` from the press.
+// The compositor passes each answer of the target (accept) on to the game, the
+// drag's source (target), and tells it the action that the target chose
+// (action) when that changes. It ends the drag with a drop if that action is
+// not none, and cancels it otherwise. What the game's log tells of the first
+// drag after the place `from`, at the place that is `offset` from the press.
 struct DragState
 {
     bool started = false;
-    bool answered = false; // the compositor's word on the last place is in
-    bool taken = false;    // and the target takes the tile there
+    bool answered = false; // the compositor has passed on the answer for the last place
+    bool drops = false;    // and letting go there drops
     bool dropped = false;
     bool cancelled = false;
 };
@@ -148,7 +149,6 @@ DragState dragState(const QByteArray &log, qsizetype from, QPoint offset)
     std::optional<QPoint> end;
     bool atEnd = false, gameAnswered = false;
     int accepts = 0, targets = 0, action = 0;
-    QByteArray target;
     qsizetype lineStart = 0;
     while (lineStart < log.size()) {
         const qsizetype lineEnd = log.indexOf('\n', lineStart);
@@ -178,7 +178,6 @@ DragState dragState(const QByteArray &log, qsizetype from, QPoint offset)
             gameAnswered = atEnd;
         } else if (!line.request && line.object == "wl_data_source" && line.name == "target") {
             ++targets;
-            target = line.args.value(0);
         } else if (!line.request && line.object == "wl_data_source" && line.name == "action") {
             action = line.args.value(0).toInt();
         } else if (!line.request && line.object == "wl_data_device" && line.name == "drop") {
@@ -188,7 +187,7 @@ DragState dragState(const QByteArray &log, qsizetype from, QPoint offset)
         }
     }
     state.answered = gameAnswered && targets >= accepts;
-    state.taken = state.answered && target.size() > 2 && target != "nil" && action != 0;
+    state.drops = state.answered && action != 0;
     return state;
 }
 
@@ -379,15 +378,14 @@ bool WaylandGame::drag(QPoint from, QPoint to)
                                : "the drag never started");
         return false;
     }
-    const bool taken = state.taken;
+    const bool drops = state.drops;
     if (!input(QStringLiteral("up")) || !rest())
         return false;
-    // The drag ends with a drop where the target takes the tile, else with a cancel.
     while (!state.dropped && !state.cancelled && !deadline.hasExpired()) {
         QTest::qWait(lookEveryMs);
         state = dragState(protocolLog(), mark, end - start);
     }
-    if (state.dropped != taken || state.cancelled == taken) {
+    if (state.dropped != drops || state.cancelled == drops) {
         qWarning("the drag ended with %s", state.dropped     ? "a drop"
                                            : state.cancelled ? "a cancel"
                                                              : "neither drop nor cancel");

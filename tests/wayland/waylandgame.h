@@ -49,9 +49,9 @@ public:
     bool click(QPoint at);
     bool clickOnScreen(QPoint at);
     // Presses on a tile, moves in steps and lets go once the compositor has told
-    // the game whether the target takes the tile there; false if the drag did
-    // not start, was never answered or did not end as told. Needs the game's
-    // protocol log (WAYLAND_DEBUG).
+    // the game what the target answered for the last place; false if the drag
+    // did not start, was never answered, or did not end with the drop or the
+    // cancel that the answer promised. Needs the game's protocol log (WAYLAND_DEBUG).
     bool drag(QPoint from, QPoint to);
     // Starts a Make up Word round: types the word into the prompt and answers
     // the drag question (Yes: tiles) with the keyboard. False if a dialog never shows.
