@@ -329,14 +329,31 @@ bool WaylandGame::clickOnScreen(QPoint at)
            input(QStringLiteral("down")) && input(QStringLiteral("up")) && rest();
 }
 
-// The window can move after it has mapped, as when its title bar changes hands.
+// The window can move after it has mapped, as when its title bar changes
+// hands; a new place counts once it holds over a few looks.
 bool WaylandGame::refreshGeometry()
 {
-    const QJsonObject view = window();
-    if (view.isEmpty())
-        return false;
-    m_geometry = clientArea(view);
-    return true;
+    QRect last;
+    int same = 0;
+    QDeadlineTimer deadline(patienceMs);
+    while (!deadline.hasExpired()) {
+        const QJsonObject view = window();
+        if (view.isEmpty())
+            return false;
+        const QRect area = clientArea(view);
+        if (area == m_geometry)
+            return true;
+        same = area == last ? same + 1 : 0;
+        last = area;
+        if (same >= stillLooks) {
+            qInfo("the window moved from %d,%d to %d,%d", m_geometry.x(), m_geometry.y(), area.x(),
+                  area.y());
+            m_geometry = area;
+            return true;
+        }
+        QTest::qWait(lookEveryMs);
+    }
+    return false;
 }
 
 bool WaylandGame::click(QPoint at)
