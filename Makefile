@@ -5,6 +5,8 @@
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-asan
 JOBS ?= $(shell nproc)
+# Builds that the tests start themselves (the reproducibility check) take as many.
+export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
 
 PREFIX ?= /usr/local
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
@@ -51,10 +53,11 @@ test: setup-test
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
 # The game and what running it needs, stripped; the list of installed files
-# stays in the build folder for `make uninstall`.
+# stays in the build folder for `make uninstall`. The folders that CMake makes
+# take the umask's modes, so it is set to give them the usual ones.
 install: configure
 	@$(build-game)
-	$(SUDO) cmake --install $(BUILD_DIR) --prefix $(PREFIX) --strip
+	umask 0022 && $(SUDO) cmake --install $(BUILD_DIR) --prefix $(PREFIX) --strip
 
 uninstall:
 	@test -f $(BUILD_DIR)/install_manifest.txt || { echo "nothing installed from $(BUILD_DIR)"; exit 1; }
@@ -64,9 +67,18 @@ uninstall:
 	done <$(BUILD_DIR)/install_manifest.txt
 	$(SUDO) rm -f $(BUILD_DIR)/install_manifest.txt
 
-# A Debian package of the game, built/vornak_<version>_<arch>.deb.
+# A Debian package of the game, built/vornak_<version>_<arch>.deb, the same
+# bytes from the same commit: cpack takes its folders' and its own members'
+# modes from the umask, so that is set here as for `make install`.
 package: build
-	cd $(BUILD_DIR) && cpack -G DEB
+	cd $(BUILD_DIR) && umask 0022 && cpack -G DEB
+
+# The package built twice from this tree, in two fresh folders under other
+# paths, times, time zones, locales and umasks, and compared byte for byte
+# (docs/reproducible.md).
+.PHONY: check-reproducible
+check-reproducible: setup-test
+	tests/reproducible/check-reproducible .
 
 # Start-up time, memory and idle CPU of the game against a bare Qt window.
 BENCH_RUNS ?= 15

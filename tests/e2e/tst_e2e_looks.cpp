@@ -8,7 +8,7 @@
 
 #include "gameprocess.h"
 #include "geometry.h"
-#include "ui/look/contrast.h"
+#include "wcag.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +18,6 @@
 
 namespace
 {
-
-namespace contrast = ui::contrast;
 
 struct Look {
     const char *name;
@@ -162,7 +160,7 @@ QColor strongest(const GameProcess &game, const QImage &shot, const QRect &area,
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
             const QColor c = shot.pixelColor(x, y);
-            if (contrast::ratio(c, background) > contrast::ratio(best, background))
+            if (wcagContrast(c, background) > wcagContrast(best, background))
                 best = c;
         }
     return best;
@@ -171,7 +169,7 @@ QColor strongest(const GameProcess &game, const QImage &shot, const QRect &area,
 double textContrast(const GameProcess &game, const QImage &shot, const QRect &area,
                     const QColor &background)
 {
-    return contrast::ratio(strongest(game, shot, area, background), background);
+    return wcagContrast(strongest(game, shot, area, background), background);
 }
 
 // The best that one pixel on the line from a to b (layout pixels) stands out
@@ -186,7 +184,7 @@ double edgeOnLine(const GameProcess &game, const QImage &shot, QPoint a, QPoint 
     for (int s = 0; s <= steps; ++s) {
         const QPoint p = from + (to - from) * s / std::max(steps, 1);
         const QColor c = shot.pixelColor(p);
-        best = std::max(best, std::min(contrast::ratio(c, one), contrast::ratio(c, other)));
+        best = std::max(best, std::min(wcagContrast(c, one), wcagContrast(c, other)));
     }
     return best;
 }
@@ -221,8 +219,8 @@ void measureSlots(Figures &figures, const GameProcess &game, const QImage &shot,
                                                QPoint(b.right() + reach, c.y() + 8), fill,
                                                slotFill(game, shot, i + 1)));
     }
-    figures.atLeast(state + " slot edge against window and field", edge, contrast::forGraphics);
-    figures.atLeast(state + " line between neighbouring slots", apart, contrast::forGraphics);
+    figures.atLeast(state + " slot edge against window and field", edge, wcagGraphics);
+    figures.atLeast(state + " line between neighbouring slots", apart, wcagGraphics);
 }
 
 // The letter in slot i, one of the word's letters that are the same on the
@@ -239,13 +237,13 @@ void measureSlotLetter(Figures &figures, const GameProcess &game, const QImage &
     int right = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
-            if (contrast::ratio(shot.pixelColor(x, y), fill) >= 2) {
+            if (wcagContrast(shot.pixelColor(x, y), fill) >= 2) {
                 ink |= QRect(x, y, 1, 1);
                 (x + 0.5 < middle ? left : right) += 1;
             }
     const QString name = QStringLiteral("%1 slot %2 letter").arg(state).arg(i + 1);
     figures.atLeast(name, textContrast(game, shot, slot(i).adjusted(5, 5, -5, -5), fill),
-                    contrast::forText);
+                    wcagText);
     figures.holds(name + " is drawn", ink.height() >= 9 * game.scale());
     figures.holds(QStringLiteral("%1 balanced (%2 left, %3 right)").arg(name).arg(left).arg(right),
                   std::min(left, right) >= 0.6 * std::max(left, right));
@@ -272,25 +270,25 @@ void measureLetters(Figures &figures, const GameProcess &game, const QImage &sho
 {
     const QRect g = letter(guessed);
     const QRect o = letter(open);
-    figures.atLeast(kind + " not yet guessed", captionContrast(game, shot, o), contrast::forText);
-    figures.atLeast(kind + " guessed", captionContrast(game, shot, g), contrast::forGraphics);
+    figures.atLeast(kind + " not yet guessed", captionContrast(game, shot, o), wcagText);
+    figures.atLeast(kind + " guessed", captionContrast(game, shot, g), wcagGraphics);
     const QColor gText = strongest(game, shot, g.adjusted(8, 5, -8, -5), faceOf(game, shot, g));
     const QColor oText = strongest(game, shot, o.adjusted(8, 5, -8, -5), faceOf(game, shot, o));
-    figures.atLeast(kind + " guessed against not yet guessed", contrast::ratio(gText, oText), 1.5);
+    figures.atLeast(kind + " guessed against not yet guessed", wcagContrast(gText, oText), 1.5);
 }
 
 void measureText(Figures &figures, const GameProcess &game, const QImage &shot, const QString &what,
                  const QRect &area)
 {
     figures.atLeast(what, textContrast(game, shot, area, at(game, shot, windowPoint)),
-                    contrast::forText);
+                    wcagText);
 }
 
 void measureDrawing(Figures &figures, const GameProcess &game, const QImage &shot)
 {
     figures.atLeast("drawing's lines against the drawing area",
                     textContrast(game, shot, postBand, at(game, shot, pictureBlank)),
-                    contrast::forGraphics);
+                    wcagGraphics);
 }
 
 // Every caption the program reports fits its box.
@@ -323,7 +321,7 @@ void checkLook(Figures &figures, const LookGame &game, const QImage &shot)
     const Look &look = currentLook();
     figures.holds(QStringLiteral("desktop style %1").arg(style),
                   style.compare(QLatin1String(look.style), Qt::CaseInsensitive) == 0);
-    const double window = contrast::luminance(at(*game, shot, windowPoint));
+    const double window = wcagLuminance(at(*game, shot, windowPoint));
     figures.holds(QStringLiteral("window %1 (luminance %2)")
                       .arg(look.dark ? "dark" : "light")
                       .arg(window, 0, 'f', 3),
@@ -357,7 +355,7 @@ double focusMark(const GameProcess &game, const QImage &before, const QImage &af
     int changed = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
-            const double c = contrast::ratio(before.pixelColor(x, y), after.pixelColor(x, y));
+            const double c = wcagContrast(before.pixelColor(x, y), after.pixelColor(x, y));
             if (c > 1.5)
                 ++changed;
             best = std::max(best, c);
@@ -390,7 +388,7 @@ void TestE2ELooks::startWindowAndFocus()
     measureText(figures, *game, start, QStringLiteral("start prompt"), prompt);
     measureText(figures, *game, start, QStringLiteral("Random File"),
                 optRandomBox.adjusted(16, 0, 0, 0));
-    figures.atLeast("Exit", captionContrast(*game, start, exitBox), contrast::forText);
+    figures.atLeast("Exit", captionContrast(*game, start, exitBox), wcagText);
 
     // Exit holds the focus first; Tab walks to the drawing area, then Reset, then the options.
     const QRect stops[] = {exitBox, pictureBox, resetBox, optRandomBox};
@@ -403,9 +401,9 @@ void TestE2ELooks::startWindowAndFocus()
                 game->waitForChange(stops[i - 1], previous));
         const QImage now = game.shot(QStringLiteral("focus-%1").arg(i));
         figures.atLeast(QStringLiteral("focus shown on %1").arg(QLatin1String(names[i])),
-                        focusMark(*game, previous, now, stops[i]), contrast::forGraphics);
+                        focusMark(*game, previous, now, stops[i]), wcagGraphics);
         figures.atLeast(QStringLiteral("focus leaves %1").arg(QLatin1String(names[i - 1])),
-                        focusMark(*game, now, previous, stops[i - 1]), contrast::forGraphics);
+                        focusMark(*game, now, previous, stops[i - 1]), wcagGraphics);
         previous = now;
     }
     QVERIFY2(figures.failures().isEmpty(), qPrintable(figures.failures()));
@@ -439,7 +437,7 @@ void TestE2ELooks::wonRound()
         measureSlotLetter(figures, *game, won, i, QStringLiteral("won"));
     measureText(figures, *game, won, QStringLiteral("You Win"), resultArea);
     figures.atLeast("letter button after the win", captionContrast(*game, won, letter(u'A')),
-                    contrast::forGraphics);
+                    wcagGraphics);
     checkCaptions(figures, game, QStringLiteral("won"));
     QVERIFY2(figures.failures().isEmpty(), qPrintable(figures.failures()));
 }

@@ -4,7 +4,6 @@
 #include "rounddriver.h"
 #include "runtime/inputbox.h"
 #include "ui/controls/picturebox.h"
-#include "ui/access/tileaccessible.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -13,6 +12,9 @@ using namespace rounds;
 
 namespace
 {
+
+// The tiles' accessible action, as a screen reader names it.
+const QString dropOnTheWord = QStringLiteral("Drop on the word");
 
 QAccessibleInterface *accessible(QObject *object)
 {
@@ -240,7 +242,7 @@ void TestAccessibility::tileDrop()
         if (key)
             QTest::keyClick(tile, Qt::Key(key));
         else
-            accessible(tile)->actionInterface()->doAction(ui::TileAccessible::dropAction);
+            accessible(tile)->actionInterface()->doAction(dropOnTheWord);
     };
     press(u'O');
     QCOMPARE(slotTexts(w), QStringLiteral("..O.."));
@@ -260,11 +262,11 @@ void TestAccessibility::guessedTileOffersNoDrop()
     startTypedRound(w, QStringLiteral("Prolt"), Yes);
     ui::LetterTile *tile = w.window.lblLetter(25);
     QAccessibleActionInterface *actions = accessible(tile)->actionInterface();
-    QVERIFY(actions->actionNames().contains(ui::TileAccessible::dropAction));
-    actions->doAction(ui::TileAccessible::dropAction);
+    QVERIFY(actions->actionNames().contains(dropOnTheWord));
+    actions->doAction(dropOnTheWord);
     QCOMPARE(w.round.state.Misses, std::int16_t(1));
-    QVERIFY(!actions->actionNames().contains(ui::TileAccessible::dropAction));
-    actions->doAction(ui::TileAccessible::dropAction);
+    QVERIFY(!actions->actionNames().contains(dropOnTheWord));
+    actions->doAction(dropOnTheWord);
     tile->dropOnWord();
     QCOMPARE(w.round.state.Misses, std::int16_t(1));
     // Tiles of a button round are hidden and drop nothing either.

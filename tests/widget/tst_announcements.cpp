@@ -16,6 +16,12 @@ using namespace rounds;
 namespace
 {
 
+// The pauses a player gets: a text is said half a second after it was asked
+// for, once the burst of events that caused it is over, and a second after
+// the text before it.
+constexpr qint64 settlingPauseMs = 500;
+constexpr qint64 gapBetweenTextsMs = 1000;
+
 const QString startPrompt =
     QStringLiteral("To Get Started, Please Select a Play Style. Then Let The Game Begin!");
 
@@ -65,6 +71,7 @@ private slots:
     void lostRoundAndReset();
     void oneAtATimeAfterTheBurst();
     void showsNothing();
+    void pauses();
 };
 
 void TestAnnouncements::init()
@@ -146,17 +153,36 @@ void TestAnnouncements::oneAtATimeAfterTheBurst()
     listenTo(w);
     QVERIFY(hasHeard(1));
     startTypedRound(w, QStringLiteral("Ox"));
-    guess(w, u'O');
     const qint64 guessed = sinceStart.elapsed();
+    guess(w, u'O');
     guess(w, u'X');
 
     QVERIFY(hasHeard(4));
     QCOMPARE(texts().mid(1),
              (QStringList{QStringLiteral("O: letter 1"), QStringLiteral("X: letter 2"),
                           QStringLiteral("You Win")}));
-    QVERIFY(heard[2].at - guessed >= ui::Announcer::settleMs);
+    QVERIFY(heard[1].at - guessed >= settlingPauseMs);
     for (std::size_t i = 1; i < heard.size(); ++i)
-        QVERIFY2(heard[i].at - heard[i - 1].at >= ui::Announcer::gapMs, qPrintable(heard[i].text));
+        QVERIFY2(heard[i].at - heard[i - 1].at >= gapBetweenTextsMs, qPrintable(heard[i].text));
+}
+
+// The first text comes after the settling pause, the next a gap after it.
+void TestAnnouncements::pauses()
+{
+    QWidget window;
+    auto *announcer = new ui::Announcer(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    std::vector<qint64> at;
+    QElapsedTimer clock;
+    QObject::connect(announcer, &ui::Announcer::presented, announcer,
+                     [&] { at.push_back(clock.elapsed()); });
+    clock.start();
+    announcer->announce(QStringLiteral("one"));
+    announcer->announce(QStringLiteral("two"));
+    QVERIFY(QTest::qWaitFor([&] { return at.size() == 2; }, 20000));
+    QVERIFY2(at[0] >= settlingPauseMs, qPrintable(QString::number(at[0])));
+    QVERIFY2(at[1] - at[0] >= gapBetweenTextsMs, qPrintable(QString::number(at[1] - at[0])));
 }
 
 void TestAnnouncements::showsNothing()

@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -23,7 +24,9 @@
 namespace
 {
 
-// Acts on the next modal dialog as soon as it shows.
+// Acts on the next modal dialog as soon as it shows. A check that fails
+// inside act returns from it with the dialog still open: the dialog is then
+// closed, so that the test fails at once instead of waiting in exec().
 void whenDialogShows(std::function<void(QWidget *)> act)
 {
     auto *poll = new QTimer;
@@ -31,7 +34,14 @@ void whenDialogShows(std::function<void(QWidget *)> act)
         if (QWidget *dialog = QApplication::activeModalWidget()) {
             poll->stop();
             poll->deleteLater();
+            const QPointer<QWidget> shown = dialog;
             act(dialog);
+            if (QTest::currentTestFailed() && shown && shown->isVisible()) {
+                if (auto *modal = qobject_cast<QDialog *>(shown.data()))
+                    modal->done(QDialog::Rejected);
+                else
+                    shown->close();
+            }
         }
     });
     poll->start(10);

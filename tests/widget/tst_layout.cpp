@@ -222,13 +222,13 @@ void TestLayout::tabOrderAndFocus()
 void TestLayout::accessKeys()
 {
     TestWindow w;
-    // Play is hidden: its key does nothing.
+    // Play is hidden: its key does nothing. Reset's key, pressed after it,
+    // clicks after the same press animation, so by then Play's would have too.
     QTest::keyClick(&w.window, Qt::Key_L, Qt::AltModifier);
-    QTest::qWait(250);
-    QVERIFY(w.dialogs.shown.empty());
     w.round.state.Hits = 3;
     QTest::keyClick(&w.window, Qt::Key_R, Qt::AltModifier);
     QTRY_COMPARE(w.round.state.Hits, std::int16_t(0));
+    QVERIFY(w.dialogs.shown.empty());
     QVERIFY(w.window.lblStart->isVisible());
     QVERIFY(!w.exitStatus);
     QTest::keyClick(&w.window, Qt::Key_E, Qt::AltModifier);

@@ -5,10 +5,11 @@
 // one style for every control, captions whole, colours readable, focus shown.
 
 #include "rounddriver.h"
-#include "captionfit.h"
 #include "ui/look/contrast.h"
+#include "captionfit.h"
 #include "ui/controls/picturebox.h"
 #include "ui/look/windowstyle.h"
+#include "wcag.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,8 +17,6 @@
 
 namespace
 {
-
-namespace contrast = ui::contrast;
 
 // Text and the background it is on, in every colour group.
 QPalette palette(QColor window, QColor base, QColor text, QColor disabledText)
@@ -35,8 +34,8 @@ QColor strongest(const QImage &image, const QRect &area, const QColor &backgroun
     QColor best = background;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (contrast::ratio(image.pixelColor(x, y), background) >
-                contrast::ratio(best, background))
+            if (wcagContrast(image.pixelColor(x, y), background) >
+                wcagContrast(best, background))
                 best = image.pixelColor(x, y);
     return best;
 }
@@ -71,6 +70,8 @@ private slots:
     void focusShown();
     void captionFitSeesACut();
     void followsTheDesktop();
+    void contrastOfReferencePairs_data();
+    void contrastOfReferencePairs();
 
 private:
     void looks();
@@ -101,7 +102,9 @@ void TestLooks::looks()
 
 void TestLooks::init()
 {
-    if (!QTest::currentDataTag())
+    // Only the tests of the looks table set a look.
+    if (!QTest::currentDataTag() ||
+        QLatin1String(QTest::currentTestFunction()) == "contrastOfReferencePairs")
         return;
     QFETCH(QString, style);
     QFETCH(QPalette, colours);
@@ -154,17 +157,17 @@ void TestLooks::readable()
 
     const auto [open, openFace] = captionOf(w.window.cmdLetter(0));
     const auto [guessed, guessedFace] = captionOf(w.window.cmdLetter(25));
-    QVERIFY2(contrast::ratio(open, openFace) >= contrast::forText,
-             qPrintable(QString::number(contrast::ratio(open, openFace))));
-    QVERIFY2(contrast::ratio(guessed, guessedFace) >= contrast::forGraphics,
-             qPrintable(QString::number(contrast::ratio(guessed, guessedFace))));
-    QVERIFY(contrast::ratio(open, guessed) >= 1.5);
+    QVERIFY2(wcagContrast(open, openFace) >= wcagText,
+             qPrintable(QString::number(wcagContrast(open, openFace))));
+    QVERIFY2(wcagContrast(guessed, guessedFace) >= wcagGraphics,
+             qPrintable(QString::number(wcagContrast(guessed, guessedFace))));
+    QVERIFY(wcagContrast(open, guessed) >= 1.5);
 
     const QImage picture = shot(w.window.picVornak);
     const QColor paper = picture.pixelColor(picture.width() - 20, 20);
     // The gallows' post, 300 twips in.
-    QVERIFY(contrast::ratio(strongest(picture, QRect(16, 60, 9, 100), paper), paper) >=
-            contrast::forGraphics);
+    QVERIFY(wcagContrast(strongest(picture, QRect(16, 60, 9, 100), paper), paper) >=
+            wcagGraphics);
 
     rounds::guess(w, u'M');
     const QColor window = w.window.palette().color(QPalette::Window);
@@ -175,11 +178,11 @@ void TestLooks::readable()
         const QColor fill = image.pixelColor(5, 5);
         QCOMPARE(fill, QColor(Qt::yellow));
         const double letter =
-            contrast::ratio(strongest(image, image.rect().adjusted(4, 4, -4, -4), fill), fill);
-        QVERIFY2(letter >= contrast::forText, qPrintable(QString::number(letter)));
+            wcagContrast(strongest(image, image.rect().adjusted(4, 4, -4, -4), fill), fill);
+        QVERIFY2(letter >= wcagText, qPrintable(QString::number(letter)));
         const QColor edge = image.pixelColor(0, image.height() / 2);
-        QVERIFY(contrast::ratio(edge, fill) >= contrast::forGraphics);
-        QVERIFY(contrast::ratio(edge, window) >= contrast::forGraphics);
+        QVERIFY(wcagContrast(edge, fill) >= wcagGraphics);
+        QVERIFY(wcagContrast(edge, window) >= wcagGraphics);
     }
     // After the reset the edge stands out from the field as well.
     QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
@@ -187,8 +190,8 @@ void TestLooks::readable()
     const QImage empty = shot(w.window.Text1(0));
     const QColor field = empty.pixelColor(5, 5);
     QCOMPARE(field, w.window.palette().color(QPalette::Base));
-    QVERIFY(contrast::ratio(empty.pixelColor(0, 10), field) >= contrast::forGraphics);
-    QVERIFY(contrast::ratio(empty.pixelColor(0, 10), window) >= contrast::forGraphics);
+    QVERIFY(wcagContrast(empty.pixelColor(0, 10), field) >= wcagGraphics);
+    QVERIFY(wcagContrast(empty.pixelColor(0, 10), window) >= wcagGraphics);
 }
 
 // Each stop of the tab order looks different with the focus, the drawing
@@ -205,8 +208,8 @@ void TestLooks::focusShown()
         int marked = 0;
         for (int y = 0; y < before.height(); ++y)
             for (int x = 0; x < before.width(); ++x)
-                if (contrast::ratio(before.pixelColor(x, y), after.pixelColor(x, y)) >=
-                    contrast::forGraphics)
+                if (wcagContrast(before.pixelColor(x, y), after.pixelColor(x, y)) >=
+                    wcagGraphics)
                     ++marked;
         QVERIFY2(marked >= 20, qPrintable(stop->objectName() + ": " + QString::number(marked)));
     };
@@ -246,9 +249,38 @@ void TestLooks::followsTheDesktop()
     QApplication::setPalette(palette(dark, dark, QColor(0x60, 0x60, 0x60), dark));
     const QPalette now = w.window.palette();
     QCOMPARE(now.color(QPalette::Window), dark);
-    QVERIFY(contrast::ratio(now.color(QPalette::WindowText), dark) >= contrast::forText);
-    QVERIFY(contrast::ratio(now.color(QPalette::Disabled, QPalette::WindowText), dark) >=
-            contrast::forGraphics);
+    QVERIFY(wcagContrast(now.color(QPalette::WindowText), dark) >= wcagText);
+    QVERIFY(wcagContrast(now.color(QPalette::Disabled, QPalette::WindowText), dark) >=
+            wcagGraphics);
+}
+
+void TestLooks::contrastOfReferencePairs_data()
+{
+    QTest::addColumn<QColor>("foreground");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("#767676 on white") << QColor(0x767676) << QColor(Qt::white) << 4.54;
+    QTest::newRow("#777777 on white") << QColor(0x777777) << QColor(Qt::white) << 4.48;
+    // Pure colours, where each channel's weight shows.
+    QTest::newRow("#ff0000 on white") << QColor(0xff0000) << QColor(Qt::white) << 4.00;
+    QTest::newRow("#0000ff on white") << QColor(0x0000ff) << QColor(Qt::white) << 8.59;
+    QTest::newRow("#00ff00 on black") << QColor(0x00ff00) << QColor(Qt::black) << 15.30;
+    QTest::newRow("yellow on yellow") << QColor(Qt::yellow) << QColor(Qt::yellow) << 1.0;
+}
+
+// The tests' meter and the window's own both give the published ratios, to
+// the two decimals they are quoted with.
+void TestLooks::contrastOfReferencePairs()
+{
+    QFETCH(QColor, foreground);
+    QFETCH(QColor, background);
+    QFETCH(double, ratio);
+    const double tests = wcagContrast(foreground, background);
+    QVERIFY2(std::abs(tests - ratio) < 0.005, qPrintable(QString::number(tests, 'f', 3)));
+    const double window = ui::contrast::ratio(foreground, background);
+    QVERIFY2(std::abs(window - ratio) < 0.005, qPrintable(QString::number(window, 'f', 3)));
 }
 
 QTEST_MAIN(TestLooks)

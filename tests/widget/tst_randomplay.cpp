@@ -233,16 +233,22 @@ struct Model {
     void exit() { exitStatus = 0; }
 
     // A key for the focused control: Space presses a button or an option, and
-    // a slot shows what is typed into it, one character at most, running no procedure.
+    // a slot shows what is typed into it, one character at most, running no
+    // procedure. An empty slot shows the key; one that shows a character keeps
+    // it, or shows the key instead where its text was selected. An access key
+    // that no button takes types its small letter; Tab types nothing.
     void typed(const Event &e)
     {
         if (e.focus == "Text1") {
             const QString before = slotText[e.focusIndex];
-            if (e.observed.size() <= 1 &&
-                (e.observed == before || e.observed == e.key.toLower() || e.observed == e.key))
+            const QChar key = e.kind == Event::AccessKey ? e.key.toLower() : e.key;
+            const bool types = key != u'\t';
+            if ((types && e.observed == key) ||
+                ((!types || !before.isEmpty()) && e.observed == before))
                 slotText[e.focusIndex] = e.observed;
             else
-                slotText[e.focusIndex] = QStringLiteral("<unexpected %1>").arg(e.observed);
+                slotText[e.focusIndex] = QStringLiteral("<typed '%1' into '%2', shows '%3'>")
+                                             .arg(e.key, before, e.observed);
         } else if (e.kind == Event::Type && e.key == ' ') {
             click(e.focus, e.focusIndex);
         }
@@ -513,8 +519,8 @@ Event deliver(TestWindow &w, const Event &e)
             QTest::keyClick(w.window.windowHandle(), Qt::Key(e.key.unicode()), Qt::AltModifier);
             // A shortcut holds its button down for 100 ms before the click.
             for (QPushButton *b : {w.window.cmdReset, w.window.cmdExit, w.window.cmdPlay})
-                while (b->isDown())
-                    QTest::qWait(5);
+                if (!QTest::qWaitFor([b] { return !b->isDown(); }, 5000))
+                    qFatal("%s stayed down", qPrintable(b->objectName()));
         } else if (e.key == '\t') {
             QTest::keyClick(w.window.windowHandle(), Qt::Key_Tab);
         } else {

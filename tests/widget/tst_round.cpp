@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drawing/figure.h"
+#include "geometry.h"
 #include "rounddriver.h"
 #include "ui/controls/picturebox.h"
 #include "ui/controls/timer.h"
 
 #include <QListView>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <cmath>
 
 using namespace rounds;
@@ -52,10 +53,10 @@ QStringList board(const TestWindow &w)
 
 std::vector<drawing::Shape> figureUpTo(int stage)
 {
-    auto shapes = std::vector<drawing::Shape>(drawing::gallowsShapes().begin(),
-                                              drawing::gallowsShapes().end());
-    for (std::int16_t s = 1; s <= stage; ++s)
-        shapes.push_back(drawing::stageShapes(s).front());
+    auto shapes =
+        std::vector<drawing::Shape>(std::begin(geometry::gallows), std::end(geometry::gallows));
+    for (int s = 1; s <= stage; ++s)
+        shapes.push_back(geometry::figure[s - 1]);
     return shapes;
 }
 
@@ -76,6 +77,8 @@ private slots:
     void dropIsAGuessWhateverTheSlot();
     void foreignDropsAreRefused_data();
     void foreignDropsAreRefused();
+    void typingIntoASlot_data();
+    void typingIntoASlot();
     void winEndsTheRound();
     void sixthMissLosesAndPlayGoesOn();
     void drawingAreaClick_data();
@@ -203,6 +206,54 @@ void TestRound::foreignDropsAreRefused()
     QVERIFY(w.dialogs.reports.empty());
 }
 
+void TestRound::typingIntoASlot_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    // Slot 2 of each word, by the keyboard.
+    QTest::newRow("a letter of the word") << "PEOPLE"
+                                          << "O"
+                                          << "..O...";
+    QTest::newRow("a letter not in the word") << "PEOPLE"
+                                              << "Z"
+                                              << "..Z...";
+    QTest::newRow("a small letter") << "PEOPLE"
+                                    << "q"
+                                    << "..q...";
+    QTest::newRow("a space") << "PEOPLE"
+                             << " "
+                             << ".. ...";
+    QTest::newRow("one character at most") << "PEOPLE"
+                                           << "XYZ"
+                                           << "..X...";
+}
+
+// Typing into a shown slot changes only what that slot shows: no guess, no
+// count, no other control.
+void TestRound::typingIntoASlot()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    TestWindow w;
+    startTypedRound(w, word);
+    ui::LetterSlot *slot = w.window.Text1(2);
+    slot->setFocus(Qt::TabFocusReason);
+    QVERIFY(slot->hasFocus());
+    QStringList expected = board(w);
+    QTest::keyClicks(slot, typed);
+    QCOMPARE(slotTexts(w), shown);
+    // What the slot shows is the one change to the board.
+    const qsizetype row = expected.indexOf(QRegularExpression(QStringLiteral("Text12 .*")));
+    QVERIFY(row >= 0);
+    expected[row].replace(QStringLiteral(" v1 e1 #"), QStringLiteral(" v1 e1 ") + shown.at(2) + '#');
+    QCOMPARE(board(w), expected);
+    QCOMPARE(w.round.state.Hits, 0);
+    QCOMPARE(w.round.state.Misses, 0);
+    QVERIFY(w.dialogs.reports.empty());
+}
+
 void TestRound::winEndsTheRound()
 {
     TestWindow w;
@@ -302,7 +353,8 @@ void TestRound::clickAfterLossKeepsTheResetDue()
     TestWindow w;
     startTypedRound(w, QStringLiteral("cat"));
     missTimes(w, QStringLiteral("BDEFGH"));
-    QTest::qWait(300);
+    // Once the count has visibly run down, a restarted count would show.
+    QVERIFY(QTest::qWaitFor([&] { return w.window.Timer1->remainingTime() < 6000 - 250; }, 5000));
     const int before = w.window.Timer1->remainingTime();
     QTest::mouseClick(w.window.picVornak, Qt::LeftButton);
     for (QChar c : QStringLiteral("CAT"))
