@@ -454,12 +454,14 @@ bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
     if (!key(dragAndDrop ? QStringLiteral("Return") : QStringLiteral("alt+n")))
         return false;
     // The round is set up once the game window has the keyboard again and shows
-    // its first slot, white and empty.
+    // its first slot, white and empty, and its letters; under load the slots
+    // show a frame or more before the letters.
     QDeadlineTimer deadline(patienceMs);
     while (!deadline.hasExpired()) {
         const QImage shot = screenshot();
         if (window().value(QStringLiteral("focused")).toBool() &&
-            shot.pixelColor(72 + 16, 280 + 3) == Qt::white)
+            shot.pixelColor(72 + 16, 280 + 3) == Qt::white &&
+            inkIn(shot, geometry::letter(u'A')).pixels > 0)
             return true;
         QTest::qWait(lookEveryMs);
     }
