@@ -13,7 +13,12 @@ SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 # The build's own make need not say which folder it works in.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench soak clean
+.PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench soak clean \
+	test-debian13 build-unstable
+
+# The tests need their own tools, which only the test targets install; the
+# rest configure without them. A tree that `make test` configured keeps them.
+TESTING ?= $(or $(shell sed -n 's/^BUILD_TESTING:BOOL=//p' $(BUILD_DIR)/CMakeCache.txt 2>/dev/null),OFF)
 
 # What building and running need; the test tools come with `make test`.
 setup:
@@ -23,7 +28,8 @@ setup-test:
 	@scripts/setup test
 
 configure: setup
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE_ARGS) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(TESTING) \
+		$(CONFIGURE_ARGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -31,7 +37,7 @@ build: configure
 # The program and its tests again under AddressSanitizer and UBSan.
 build-sanitize: setup-test
 	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNAK_SANITIZE=ON \
-		-DVORNAK_WERROR=ON >/dev/null
+		-DVORNAK_WERROR=ON -DBUILD_TESTING=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 
 # Only the game, quietly: its build log is shown when the build fails. The log
@@ -47,7 +53,7 @@ run: configure
 
 # Warnings are errors here, as in every developer's build.
 test: setup-test
-	@$(MAKE) build CONFIGURE_ARGS=-DVORNAK_WERROR=ON
+	@$(MAKE) build TESTING=ON CONFIGURE_ARGS=-DVORNAK_WERROR=ON
 	@$(MAKE) build-sanitize
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
@@ -100,6 +106,18 @@ soak: setup-test
 	tests/e2e/with-display dbus-run-session -- $(BUILD_DIR)/soak $(SOAK_ROUNDS) $(BUILD_DIR)/vornak \
 		bench/atspi-reader.py
 	tests/e2e/with-display $(BUILD_DIR)/iconcache
+
+# The whole of `make test` in a fresh Debian 13 root, and the set-up and both
+# builds with warnings as errors in a fresh unstable root, each from a clone
+# of the committed tree (scripts/in-fresh-root; root and debootstrap needed).
+# Not part of .ci/run, which tests this machine's Debian.
+ROOTS ?= /var/tmp/vornak-roots
+test-debian13:
+	scripts/in-fresh-root trixie $(ROOTS)/trixie-$$$$ make test JOBS=$(JOBS)
+
+build-unstable:
+	scripts/in-fresh-root unstable $(ROOTS)/unstable-$$$$ "scripts/setup test && \
+		make build TESTING=ON CONFIGURE_ARGS=-DVORNAK_WERROR=ON JOBS=$(JOBS) && make build-sanitize JOBS=$(JOBS)"
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

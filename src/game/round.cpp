@@ -21,6 +21,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace game
 {
@@ -43,10 +44,24 @@ const QString dragQuestion = QStringLiteral("Do you want to play with drag and d
 const QString dragTitle = QStringLiteral("Selection");
 const QString playQuestion = QStringLiteral("Do You Want to play?");
 const QString playTitle = QStringLiteral("Player");
+// Under "Do You Want to play?": why the word was not played.
+const QString wordRule = QStringLiteral("A word has 1 to 10 letters, A to Z.");
 const QString winText = QStringLiteral("You Win");
 const QString lossText = QStringLiteral("You Lose");
 
 namespace said = game::announcements;
+
+// Only words that letter guesses can fill are played: 1 to 10 characters, each
+// a letter A to Z in either case. A space, a digit, an accented letter or a
+// TAB would leave a slot that no guess fills, a round that cannot be won.
+bool playable(const QString &word)
+{
+    const auto isLetter = [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    };
+    return text::length(word) >= 1 && text::length(word) <= slotCount &&
+           std::all_of(word.cbegin(), word.cend(), isLetter);
+}
 
 void setFontSize(QWidget *widget, qreal points)
 {
@@ -99,6 +114,10 @@ void Round::MyChoice(std::int16_t letterIndex)
         m_window.lblLetter(letterIndex)->setEnabled(false);
         return;
     }
+    // The losing miss ends the guessing: the focus leaves the board before the
+    // guessed letter is disabled, so that it moves once, as on a win.
+    if (state.Misses + 1 == losingMisses)
+        keepFocusOffTheBoard();
     m_window.cmdLetter(letterIndex)->setEnabled(false);
     m_window.lblLetter(letterIndex)->setEnabled(false);
     state.Misses = add16(state.Misses, 1);
@@ -111,11 +130,7 @@ void Round::Winner()
     m_window.lblDisplay->setText(winText);
     setFontSize(m_window.lblDisplay, outcomeFontPoints);
     announce(winText);
-    keepFocusOffTheBoard();
-    for (std::int16_t i = 0; i < letterCount; ++i)
-        m_window.cmdLetter(i)->setEnabled(false);
-    for (std::int16_t i = 0; i < letterCount; ++i)
-        m_window.lblLetter(i)->setEnabled(false);
+    endGuessing();
     for (std::int16_t i = 0; i < slotCount; ++i) {
         m_window.Text1(i)->setBackColour(winColour);
         m_window.Text1(i)->setEnabled(false);
@@ -133,6 +148,8 @@ void Round::picVornak_Click()
         m_window.lblDisplay->setText(lossText);
         setFontSize(m_window.lblDisplay, outcomeFontPoints);
         announce(lossText);
+        // A lost round takes no more guesses, so it can never turn into a win.
+        endGuessing();
         m_window.Timer1->setEnabled(true);
     }
 }
@@ -175,6 +192,15 @@ void Round::cmdReset_Click()
     announce(said::boardCleared);
 }
 
+void Round::endGuessing()
+{
+    keepFocusOffTheBoard();
+    for (std::int16_t i = 0; i < letterCount; ++i)
+        m_window.cmdLetter(i)->setEnabled(false);
+    for (std::int16_t i = 0; i < letterCount; ++i)
+        m_window.lblLetter(i)->setEnabled(false);
+}
+
 void Round::announce(const QString &text)
 {
     m_window.announcer->announce(text);
@@ -210,41 +236,52 @@ void Round::optRandom_Click()
     cmdPlay_Click();
 }
 
+// The drag question comes before the word is tested, so it is asked for a
+// word that is then refused too.
 void Round::cmdPlay_Click()
 {
-    if (m_window.optRandom->isChecked()) {
-        state.Word = wordList.pick(m_random);
-    } else {
-        state.Word = m_dialogs.inputBox(wordPrompt, QString());
-        if (wordList.count() < words::WordList::capacity)
-            wordList.add(state.Word);
-    }
-    state.DragAnswer = std::int16_t(m_dialogs.messageBox(dragQuestion, dragTitle));
-
-    const qsizetype length = text::length(state.Word);
-    if (length >= 1 && length <= slotCount) {
-        state.WordLength = std::int16_t(length);
-        state.UpperWord = text::upper(state.Word);
-        for (std::int16_t i = std::int16_t(state.WordLength - 1); i >= 0; --i) {
-            m_window.Text1(i)->setVisible(true);
-            setFontSize(m_window.Text1(i), slotFontPoints);
-        }
-        const bool tiles = state.DragAnswer == runtime::Dialogs::Yes;
-        for (std::int16_t i = letterCount - 1; i >= 0; --i) {
-            if (tiles)
-                m_window.lblLetter(i)->setVisible(true);
-            else
-                m_window.cmdLetter(i)->setVisible(true);
-        }
-        drawing::DrawGallows(*m_window.picVornak);
+    const bool typed = !m_window.optRandom->isChecked();
+    state.Word = typed ? m_dialogs.inputBox(wordPrompt, QString()) : wordList.pick(m_random);
+    state.DragAnswer = std::int16_t(m_dialogs.messageBox(dragQuestion, dragTitle, QString()));
+    if (playable(state.Word)) {
+        startRound(typed);
         return;
     }
 
-    if (m_dialogs.messageBox(playQuestion, playTitle) == runtime::Dialogs::Yes) {
-        state.Word = m_dialogs.inputBox(wordPrompt, QString());
+    if (m_dialogs.messageBox(playQuestion, playTitle, wordRule) != runtime::Dialogs::Yes) {
+        m_exitProcedure();
         return;
     }
-    m_exitProcedure();
+    // The word typed now is played with the drag answer already given. If it
+    // is cancelled or refused too, the player is back to choosing a play
+    // style rather than asked again, which would trap one who wants to stop.
+    state.Word = m_dialogs.inputBox(wordPrompt, QString());
+    if (playable(state.Word))
+        startRound(true);
+    else
+        cmdReset_Click();
+}
+
+// Only a word that can be played joins the list, so a Random File round
+// always draws a word it can play.
+void Round::startRound(bool typed)
+{
+    if (typed && wordList.count() < words::WordList::capacity)
+        wordList.add(state.Word);
+    state.WordLength = std::int16_t(text::length(state.Word));
+    state.UpperWord = text::upper(state.Word);
+    for (std::int16_t i = std::int16_t(state.WordLength - 1); i >= 0; --i) {
+        m_window.Text1(i)->setVisible(true);
+        setFontSize(m_window.Text1(i), slotFontPoints);
+    }
+    const bool tiles = state.DragAnswer == runtime::Dialogs::Yes;
+    for (std::int16_t i = letterCount - 1; i >= 0; --i) {
+        if (tiles)
+            m_window.lblLetter(i)->setVisible(true);
+        else
+            m_window.cmdLetter(i)->setVisible(true);
+    }
+    drawing::DrawGallows(*m_window.picVornak);
 }
 
 } // namespace game

@@ -51,6 +51,10 @@ public:
 private:
     void announce(const QString &text);
     void keepFocusOffTheBoard();
+    // After a win or a loss: no letter button or tile takes a guess.
+    void endGuessing();
+    // Sets up the board for the accepted Word; a typed one joins the list.
+    void startRound(bool typed);
 
     ui::Window &m_window;
     runtime::Dialogs &m_dialogs;

@@ -3,8 +3,30 @@
 
 #include "runtime/defaultrandom.h"
 
+#include <algorithm>
+#include <array>
+#include <functional>
+
 namespace runtime
 {
+
+namespace
+{
+
+// The whole state of the engine from the system's entropy source, so no two
+// starts share a sequence as they would from a single 32-bit value.
+std::mt19937 fromSystem()
+{
+    std::random_device system;
+    std::array<std::uint32_t, std::mt19937::state_size> words;
+    std::generate(words.begin(), words.end(), std::ref(system));
+    std::seed_seq state(words.begin(), words.end());
+    return std::mt19937(state);
+}
+
+} // namespace
+
+DefaultRandom::DefaultRandom() : m_engine(fromSystem()) {}
 
 float DefaultRandom::next()
 {

@@ -11,10 +11,13 @@
 namespace runtime
 {
 
-// The program never seeds this source, so every run draws the same sequence.
+// Starts from a state taken once from the system when it is made, so each
+// run of the program draws its own sequence. The program never seeds it.
 class DefaultRandom : public RandomSource
 {
 public:
+    DefaultRandom();
+
     float next() override;
 
     // Maps 32 random bits onto [0, 1): only the top 24 are used, so every
@@ -22,7 +25,7 @@ public:
     static float fromBits(std::uint32_t bits);
 
 private:
-    std::mt19937 m_engine; // default state, never reseeded
+    std::mt19937 m_engine;
 };
 
 } // namespace runtime

@@ -22,8 +22,10 @@ public:
     static constexpr const char *displayName = VORNAK_DISPLAY_NAME;
 
     virtual ~Dialogs() = default;
-    // Yes/No question, no icon, Yes the default. Returns Yes or No.
-    virtual int messageBox(const QString &prompt, const QString &title) = 0;
+    // Yes/No question, no icon, Yes the default, with the detail, if any, in a
+    // smaller line under the prompt. Returns Yes or No; the player cannot
+    // dismiss it without an answer.
+    virtual int messageBox(const QString &prompt, const QString &title, const QString &detail) = 0;
     // Returns the typed text, or the empty text on Cancel. An empty title
     // shows the program's display name.
     virtual QString inputBox(const QString &prompt, const QString &title) = 0;

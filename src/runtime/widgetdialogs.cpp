@@ -5,6 +5,7 @@
 
 #include "runtime/inputbox.h"
 #include "runtime/programend.h"
+#include "runtime/questionbox.h"
 #include "runtime/runtimeerror.h"
 
 #include <QApplication>
@@ -16,13 +17,9 @@ namespace runtime
 
 WidgetDialogs::WidgetDialogs(std::function<bool()> hasEnded) : m_hasEnded(std::move(hasEnded)) {}
 
-int WidgetDialogs::messageBox(const QString &prompt, const QString &title)
+int WidgetDialogs::messageBox(const QString &prompt, const QString &title, const QString &detail)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Yes | QMessageBox::No,
-                    m_parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
+    QuestionBox box(prompt, title, detail, m_parent);
     const int answer = box.exec();
     abandonIfEnded();
     return answer == QMessageBox::Yes ? Yes : No;

@@ -23,7 +23,7 @@ public:
 
     void setParent(QWidget *parent) { m_parent = parent; }
 
-    int messageBox(const QString &prompt, const QString &title) override;
+    int messageBox(const QString &prompt, const QString &title, const QString &detail) override;
     QString inputBox(const QString &prompt, const QString &title) override;
     void report(const RuntimeError &error) override;
 

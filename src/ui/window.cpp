@@ -20,7 +20,9 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <stdexcept>
 
@@ -177,6 +179,27 @@ bool Window::eventFilter(QObject *watched, QEvent *event)
         event->type() == QEvent::ApplicationPaletteChange)
         takeDesktopPalette();
     return QWidget::eventFilter(watched, event);
+}
+
+// The client area keeps its one size. Qt 6.8's Wayland client gives the
+// window whatever size the compositor's configure names, beyond the window's
+// own minimum and maximum, and takes its own title bar from that size; the
+// window then asks for its size again, once the configure is answered. The
+// widget and its native window can differ for a moment: both are seen to.
+void Window::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (isWindow() && minimumSize() == maximumSize())
+        QMetaObject::invokeMethod(this, &Window::keepFixedSize, Qt::QueuedConnection);
+}
+
+void Window::keepFixedSize()
+{
+    const QSize fixed = minimumSize();
+    if (size() != fixed)
+        resize(fixed);
+    if (QWindow *native = windowHandle(); native && native->size() != fixed)
+        native->resize(fixed);
 }
 
 // Without a pointer a tile goes to the first slot that a drag could reach;

@@ -62,6 +62,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QObject *create(const ControlSpec &row, int index);
@@ -71,6 +72,7 @@ private:
     void orderTabs();
     void nameForScreenReaders();
     void dropOnTheWord(LetterTile *tile);
+    void keepFixedSize();
 
     Twips m_twips;
     WindowStyle *m_style;

@@ -16,9 +16,9 @@ namespace
 {
 
 const QStringList builtIn = {
-    QStringLiteral("Aardvark\t"), QStringLiteral("People"),  QStringLiteral("Prolt"),
-    QStringLiteral("Quesk"),      QStringLiteral("Sponge"),  QStringLiteral("static"),
-    QStringLiteral("Summary"),    QStringLiteral("Tovirel"),
+    QStringLiteral("Aardvark"), QStringLiteral("People"),  QStringLiteral("Prolt"),
+    QStringLiteral("Quesk"),    QStringLiteral("Sponge"),  QStringLiteral("static"),
+    QStringLiteral("Summary"),  QStringLiteral("Tovirel"),
 };
 
 bool before(const QString &a, const QString &b)

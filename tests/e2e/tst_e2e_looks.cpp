@@ -442,8 +442,9 @@ void TestE2ELooks::wonRound()
     QVERIFY2(figures.failures().isEmpty(), qPrintable(figures.failures()));
 }
 
-// A round lost with letter tiles: guessed and open tiles, the whole figure,
-// the result, and the slots as they stay.
+// A round lost with letter tiles: guessed and open tiles before the last
+// miss, then the whole figure, the result, the tiles all disabled and the
+// slots as they stay.
 void TestE2ELooks::lostRound()
 {
     Figures figures(QStringLiteral("lost"));
@@ -451,11 +452,16 @@ void TestE2ELooks::lostRound()
     QVERIFY(game->waitForWindow());
     QVERIFY(game->startTypedRound(word, true));
     game->drag(letter(u'W').center(), slot(2).center());
-    for (QChar c : QStringLiteral("ABCDEF"))
+    for (QChar c : QStringLiteral("ABCDE"))
         game->drag(letter(c).center(), slot(0).center());
+    figures.holds("E guessed", reportHolds(game, QStringLiteral("\tE\tdisabled")));
+    const QImage fiveMisses = game.shot(QStringLiteral("five-misses"));
+    measureLetters(figures, *game, fiveMisses, u'B', u'G', QStringLiteral("letter tile"));
+    game->drag(letter(u'F').center(), slot(0).center());
     figures.holds("You Lose reported", reportHolds(game, QStringLiteral("You Lose")));
     const QImage lost = game.shot(QStringLiteral("lost"));
-    measureLetters(figures, *game, lost, u'B', u'G', QStringLiteral("letter tile"));
+    figures.atLeast("letter tile after the loss", captionContrast(*game, lost, letter(u'G')),
+                    wcagGraphics);
     measureSlots(figures, *game, lost, word.size(), QStringLiteral("lost"));
     measureSlotLetter(figures, *game, lost, 0, QStringLiteral("lost"));
     measureDrawing(figures, *game, lost);

@@ -25,28 +25,72 @@ QStringList OrcaLog::utterances() const
     return said;
 }
 
+QString OrcaLog::wordsOf(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}]+"));
+    QStringList found;
+    for (const QRegularExpressionMatch &m : word.globalMatch(text))
+        found << m.captured();
+    return found.join(u' ');
+}
+
+QRegularExpression OrcaLog::words(const QString &text)
+{
+    return QRegularExpression(QStringLiteral("(?:^| )%1(?= |$)")
+                                  .arg(QRegularExpression::escape(wordsOf(text))));
+}
+
+QString OrcaLog::stream(QList<qsizetype> *starts) const
+{
+    QString all;
+    for (const QString &utterance : utterances()) {
+        const QString words = wordsOf(utterance);
+        if (words.isEmpty())
+            continue;
+        if (!all.isEmpty())
+            all += u' ';
+        if (starts)
+            starts->append(all.size());
+        all += words;
+    }
+    return all;
+}
+
 QStringList OrcaLog::sinceLastMatch() const
 {
-    return utterances().mid(m_next);
+    QList<qsizetype> starts;
+    stream(&starts);
+    QStringList said;
+    const QStringList all = utterances();
+    // Utterances without words have no start: count only those with words.
+    qsizetype withWords = 0;
+    for (const QString &utterance : all) {
+        if (wordsOf(utterance).isEmpty())
+            continue;
+        const qsizetype end = withWords + 1 < starts.size() ? starts[withWords + 1] : -1;
+        if (end < 0 || end > m_next)
+            said << utterance;
+        ++withWords;
+    }
+    return said;
 }
 
 QString OrcaLog::waitFor(const QRegularExpression &pattern, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     do {
-        const QStringList said = utterances();
-        for (qsizetype i = m_next; i < said.size(); ++i) {
-            if (pattern.match(said[i]).hasMatch()) {
-                m_next = i + 1;
-                return said[i];
-            }
+        const QString said = stream();
+        const QRegularExpressionMatch m = pattern.match(said, m_next);
+        if (m.hasMatch()) {
+            m_next = m.capturedEnd();
+            return m.captured().trimmed();
         }
         QTest::qWait(100);
     } while (!deadline.hasExpired());
     return {};
 }
 
-QString OrcaLog::waitFor(const QString &words, int timeoutMs)
+QString OrcaLog::waitFor(const QString &text, int timeoutMs)
 {
-    return waitFor(QRegularExpression(QRegularExpression::escape(words)), timeoutMs);
+    return waitFor(words(text), timeoutMs);
 }

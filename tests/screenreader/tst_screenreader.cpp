@@ -13,15 +13,20 @@
 namespace
 {
 
+// What a player must hear is matched as words (OrcaLog): the words of each
+// announcement and of each control's name, and the kind of control, in the
+// words some Orca version from 43 to 51 uses for it.
 const QString startPrompt = QStringLiteral(
     "notification To Get Started, Please Select a Play Style. Then Let The Game Begin!");
 const QString dragQuestion = QStringLiteral("Do you want to play with drag and drop?");
 const QString wordBox =
-    QStringLiteral("Please Enter a Word. The word can be no longer than 10 letters. text.");
+    QStringLiteral("Please Enter a Word. The word can be no longer than 10 letters. text");
 
-QRegularExpression exactly(const QString &utterance)
+// A push button with that name: Orca 43 says "push button", 48 "button".
+QRegularExpression pushButton(const QString &name)
 {
-    return QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(utterance)));
+    return QRegularExpression(QStringLiteral("(?:^| )%1 (?:push )?button(?= |$)")
+                                  .arg(QRegularExpression::escape(OrcaLog::wordsOf(name))));
 }
 
 // Runs an accessible action of the game's showing control with that name.
@@ -32,6 +37,22 @@ bool accessibleAction(const GameProcess &game, const QString &control, const QSt
     helper.start(QStringLiteral(ATSPI_ACTION),
                  {QString::number(game.processId()), control, action});
     return helper.waitForFinished(60000) && helper.exitCode() == 0;
+}
+
+// A letter tile with that name: Orca 43 says it is a label, 48 reads the
+// description that says it is a tile.
+QRegularExpression letterTile(const QString &name)
+{
+    return QRegularExpression(QStringLiteral("(?:^| )%1 (?:label|Letter tile)(?= |$)")
+                                  .arg(QRegularExpression::escape(OrcaLog::wordsOf(name))));
+}
+
+// An option's state and kind, said after its name: "selected" must not be
+// the end of "not selected".
+QRegularExpression radioButton(bool selected)
+{
+    return QRegularExpression(selected ? QStringLiteral("(?:^| )(?<!\\bnot )selected radio button(?= |$)")
+                                       : QStringLiteral("(?:^| )not selected radio button(?= |$)"));
 }
 
 } // namespace
@@ -47,7 +68,7 @@ private slots:
     void startedByAccessibleAction();
 
 private:
-    bool heard(const QString &utterance);
+    bool heard(const QString &words);
     bool heard(const QRegularExpression &pattern);
     // Presses Tab so many times, each once Orca has taken the one before.
     bool tab(int times);
@@ -85,18 +106,17 @@ bool TestScreenReader::heard(const QRegularExpression &pattern)
     return false;
 }
 
-bool TestScreenReader::heard(const QString &utterance)
+bool TestScreenReader::heard(const QString &words)
 {
-    return heard(exactly(utterance));
+    return heard(OrcaLog::words(words));
 }
 
 bool TestScreenReader::tab(int times)
 {
-    static const QRegularExpression echo(QStringLiteral("^tab $"));
     for (int i = 0; i < times; ++i) {
         m_game->key(QStringLiteral("Tab"));
         // Orca echoes the key before it names the control that took the focus.
-        if (!heard(echo))
+        if (!heard(QStringLiteral("tab")))
             return false;
     }
     return true;
@@ -106,7 +126,7 @@ bool TestScreenReader::typeWord(const QString &word)
 {
     for (QChar c : word) {
         m_game->key(QString(c));
-        if (!heard(QString(c) + u' '))
+        if (!heard(QString(c)))
             return false;
     }
     return true;
@@ -116,7 +136,7 @@ bool TestScreenReader::askedToDrag()
 {
     // Exit has the focus; the tab order goes on to the drawing, Reset, the options.
     if (!tab(3) || !heard(QStringLiteral("Random File.")) ||
-        !heard(QStringLiteral("not selected radio button")))
+        !heard(radioButton(false)))
         return false;
     // The arrow moves within the group and selects nothing while nothing is selected.
     m_game->key(QStringLiteral("Down"));
@@ -126,7 +146,7 @@ bool TestScreenReader::askedToDrag()
     if (!heard(wordBox) || !typeWord(QStringLiteral("prolt")))
         return false;
     m_game->key(QStringLiteral("Return"));
-    return heard(dragQuestion) && heard(QStringLiteral("Yes push button."));
+    return heard(dragQuestion) && heard(pushButton(QStringLiteral("Yes")));
 }
 
 // Tab to the options, select Make up Word with the arrow and Space, type the
@@ -136,15 +156,15 @@ void TestScreenReader::wonByKeyboard()
 {
     QVERIFY(askedToDrag());
     QVERIFY(tab(1));
-    QVERIFY(heard(QStringLiteral("No push button.")));
+    QVERIFY(heard(pushButton(QStringLiteral("No"))));
     m_game->key(QStringLiteral("space"));
     // The focus is back on the option, now selected.
     QVERIFY(heard(QStringLiteral("Make up Word.")));
-    QVERIFY(heard(QStringLiteral("selected radio button")));
+    QVERIFY(heard(radioButton(true)));
 
     // On to Exit, the drawing and the first letter.
     QVERIFY(tab(3));
-    QVERIFY(heard(QStringLiteral("A push button.")));
+    QVERIFY(heard(pushButton(QStringLiteral("A"))));
     m_game->key(QStringLiteral("space"));
     QVERIFY(heard(QStringLiteral("notification A: not in the word. Head drawn.")));
     // A guessed letter is disabled and hands the focus to the next one.
@@ -163,7 +183,7 @@ void TestScreenReader::wonByKeyboard()
         // Without a tab the letter was named as it took the focus, before
         // the announcement of the guess that disabled the one before it.
         if (guess.tabs > 0)
-            QVERIFY(heard(letter + QStringLiteral(" push button.")));
+            QVERIFY(heard(pushButton(letter)));
         m_game->key(QStringLiteral("space"));
         QVERIFY(heard(QStringLiteral("notification %1: %2.").arg(letter, guess.said)));
     }
@@ -178,11 +198,11 @@ void TestScreenReader::tileRoundByKeyboard()
     QVERIFY(askedToDrag());
     m_game->key(QStringLiteral("Return"));
     QVERIFY(heard(QStringLiteral("Make up Word.")));
-    QVERIFY(heard(QStringLiteral("selected radio button")));
+    QVERIFY(heard(radioButton(true)));
 
     // Exit, the drawing, the five slots, Reset, then the tiles.
     QVERIFY(tab(9));
-    QVERIFY(heard(QStringLiteral("A label.")));
+    QVERIFY(heard(letterTile(QStringLiteral("A"))));
     const char *parts[] = {"Head", "Body", "Left leg", "Right leg", "Left arm", "Right arm"};
     for (int miss = 0; miss < 6; ++miss) {
         // A guessed tile is disabled and the focus moves on to the next letter.
@@ -202,7 +222,7 @@ void TestScreenReader::startedByAccessibleAction()
     QVERIFY(heard(dragQuestion));
     m_game->key(QStringLiteral("Return"));
     QVERIFY(accessibleAction(*m_game, QStringLiteral("Q"), QStringLiteral("Drop on the word")));
-    QVERIFY(heard(QRegularExpression(QStringLiteral("^notification Q: (letter|not in the word)"))));
+    QVERIFY(heard(QRegularExpression(QStringLiteral("(?:^| )notification Q (?:letter|not in the word)"))));
 }
 
 QTEST_MAIN(TestScreenReader)

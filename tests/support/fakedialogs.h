@@ -19,6 +19,7 @@ public:
     struct Shown {
         QString prompt;
         QString title;
+        QString detail;
     };
 
     std::deque<int> messageAnswers;
@@ -26,9 +27,9 @@ public:
     std::vector<Shown> shown;
     std::vector<std::pair<int, QString>> reports;
 
-    int messageBox(const QString &prompt, const QString &title) override
+    int messageBox(const QString &prompt, const QString &title, const QString &detail) override
     {
-        shown.push_back({prompt, title});
+        shown.push_back({prompt, title, detail});
         if (messageAnswers.empty())
             throw std::logic_error("unscripted message box: " + prompt.toStdString());
         const int answer = messageAnswers.front();
@@ -38,7 +39,7 @@ public:
 
     QString inputBox(const QString &prompt, const QString &title) override
     {
-        shown.push_back({prompt, title});
+        shown.push_back({prompt, title, QString()});
         if (inputAnswers.empty())
             throw std::logic_error("unscripted input box: " + prompt.toStdString());
         QString answer = inputAnswers.front();

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace text = runtime::text;
 
@@ -39,7 +40,7 @@ private slots:
     void floor16_data();
     void floor16();
     void randomEdges();
-    void randomNeverSeeded();
+    void randomDiffersFromSourceToSource();
 };
 
 void TestRuntime::upperKeepsLength_data()
@@ -197,23 +198,36 @@ void TestRuntime::floor16()
         QCOMPARE(int(result), expected);
 }
 
+// Exact comparisons: a fuzzy one would take a value of 1 for the largest below it.
 void TestRuntime::randomEdges()
 {
-    QCOMPARE(runtime::DefaultRandom::fromBits(0), 0.0f);
-    QCOMPARE(runtime::DefaultRandom::fromBits(0xFFFFFFFFu), std::nextafter(1.0f, 0.0f));
-    runtime::DefaultRandom random;
+    using runtime::DefaultRandom;
+    // All bits set: 1 - 2^-24, the largest single-precision value below 1.
+    QVERIFY(DefaultRandom::fromBits(0xFFFFFFFFu) == 0x1.fffffep-1f);
+    QVERIFY(DefaultRandom::fromBits(0xFFFFFFFFu) < 1.0f);
+    QVERIFY(DefaultRandom::fromBits(0) == 0.0f);
+    QVERIFY(DefaultRandom::fromBits(0xFFu) == 0.0f); // the low 8 bits are not used
+    QVERIFY(DefaultRandom::fromBits(0x100u) == 0x1p-24f);
+    QVERIFY(DefaultRandom::fromBits(0x80000000u) == 0.5f);
+    DefaultRandom random;
     for (int i = 0; i < 100000; ++i) {
         const float r = random.next();
         QVERIFY(r >= 0.0f && r < 1.0f);
     }
 }
 
-void TestRuntime::randomNeverSeeded()
+// Each source starts from the system's entropy, as each start of the program
+// makes one: two made one after the other draw different sequences.
+void TestRuntime::randomDiffersFromSourceToSource()
 {
     runtime::DefaultRandom first;
     runtime::DefaultRandom second;
-    for (int i = 0; i < 100; ++i)
-        QCOMPARE(first.next(), second.next());
+    std::vector<float> a, b;
+    for (int i = 0; i < 8; ++i) {
+        a.push_back(first.next());
+        b.push_back(second.next());
+    }
+    QVERIFY(a != b);
 }
 
 QTEST_APPLESS_MAIN(TestRuntime)

@@ -5,6 +5,7 @@
 #include "virtualhand.h"
 #include "waylandgame.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -12,14 +13,24 @@
 namespace
 {
 
-// Whether the pieces come in this order in the text, from the place given on.
-bool inOrder(const QByteArray &text, qsizetype from, const QList<QByteArray> &pieces)
+// A protocol message in the log: libwayland writes an object as
+// "xdg_toplevel@29" up to 1.22 and as "xdg_toplevel#29" from 1.23 on.
+QRegularExpression message(const char *interface, const char *call)
 {
-    for (const QByteArray &piece : pieces) {
-        from = text.indexOf(piece, from);
-        if (from < 0)
+    return QRegularExpression(QStringLiteral("%1[@#][0-9]+\\.%2\\(")
+                                  .arg(QLatin1String(interface), QLatin1String(call)));
+}
+
+// Whether the messages come in this order in the log, from the place given on.
+bool inOrder(const QByteArray &log, qsizetype from, const QList<QRegularExpression> &messages)
+{
+    const QString text = QString::fromUtf8(log);
+    from = QString::fromUtf8(log.left(from)).size();
+    for (const QRegularExpression &pattern : messages) {
+        const QRegularExpressionMatch match = pattern.match(text, from);
+        if (!match.hasMatch())
             return false;
-        from += piece.size();
+        from = match.capturedEnd();
     }
     return true;
 }
@@ -67,7 +78,7 @@ void TestWaylandDecorations::cleanupTestCase()
 // maximise button all the same, and pressing it asks the compositor to
 // maximise the window; sway leaves it as it is. A compositor that grants a
 // maximise sends the window a larger size, as sway's resize does, and the
-// window stays as it was.
+// window ends as it was.
 void TestWaylandDecorations::maximiseChangesNothing()
 {
     WaylandGame game(*m_hand, {"WAYLAND_DEBUG=client"});
@@ -81,18 +92,22 @@ void TestWaylandDecorations::maximiseChangesNothing()
         const qsizetype mark = game.protocolLog().size();
         QVERIFY(game.clickOnScreen(maximise.center()));
         QTRY_VERIFY_WITH_TIMEOUT(
-            inOrder(game.protocolLog(), mark, {" -> xdg_toplevel@", ".set_maximized()"}), 10000);
+            inOrder(game.protocolLog(), mark, {message(" -> xdg_toplevel", "set_maximized")}),
+            10000);
     }
     const qsizetype mark = game.protocolLog().size();
     QVERIFY(game.resizeFromCompositor(QSize(1000, 800)));
     // The window answers the new size with the size it gives itself.
     QTRY_VERIFY_WITH_TIMEOUT(
         inOrder(game.protocolLog(), mark,
-                {"xdg_toplevel@", ".configure(", " -> xdg_surface@", ".ack_configure("}),
+                {message("xdg_toplevel", "configure"), message(" -> xdg_surface", "ack_configure")}),
         10000);
-    const QByteArray log = game.protocolLog();
-    QCOMPARE(declaredGeometry(log, log.size()), declaredGeometry(log, mark));
-    QVERIFY(log.lastIndexOf(".set_window_geometry(") > mark);
+    // Qt 6.8 first draws a frame of the compositor's size; the window then
+    // takes its own size back.
+    const QByteArray own = declaredGeometry(game.protocolLog(), mark);
+    QTRY_COMPARE_WITH_TIMEOUT(declaredGeometry(game.protocolLog(), game.protocolLog().size()), own,
+                              10000);
+    QVERIFY(game.protocolLog().lastIndexOf(".set_window_geometry(") > mark);
 }
 
 QTEST_GUILESS_MAIN(TestWaylandDecorations)

@@ -304,11 +304,24 @@ bool WaylandGame::waitForWindow()
         return false;
     m_windowId = view.value(QStringLiteral("id")).toInteger();
     m_geometry = clientArea(view);
-    // The first paint is there once the window shows its start prompt.
+    // The first paint is there once the window shows its start prompt. On Qt
+    // 6.8 a window that Qt decorates may still take its own size back after
+    // the compositor's first one, and move: the place is read again once the
+    // prompt shows, until it holds.
     QDeadlineTimer deadline(patienceMs);
-    while (inkIn(screenshot(), geometry::prompt).bands != 3 && !deadline.hasExpired())
-        QTest::qWait(lookEveryMs);
-    return !deadline.hasExpired();
+    for (;;) {
+        while (inkIn(screenshot(), geometry::prompt).bands != 3 && !deadline.hasExpired())
+            QTest::qWait(lookEveryMs);
+        if (deadline.hasExpired())
+            return false;
+        const QJsonObject now =
+            waitUntilStill(QStringLiteral("Vornak"), m_game.processId(), -1, deadline);
+        if (now.isEmpty())
+            return false;
+        if (clientArea(now) == m_geometry)
+            return true;
+        m_geometry = clientArea(now);
+    }
 }
 
 bool WaylandGame::input(const QString &command)

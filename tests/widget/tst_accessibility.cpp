@@ -72,7 +72,8 @@ private slots:
     void tileDrop();
     void guessedTileOffersNoDrop();
     void wordPromptIsNamed();
-    void focusMovesOnceOnAWin();
+    void focusMovesOnceAtTheEnd_data();
+    void focusMovesOnceAtTheEnd();
 };
 
 void TestAccessibility::namesAndRoles_data()
@@ -288,18 +289,37 @@ void TestAccessibility::wordPromptIsNamed()
 
 // The winning guess hands the focus to Reset once; it does not hop from
 // letter to letter as each is disabled.
-void TestAccessibility::focusMovesOnceOnAWin()
+void TestAccessibility::focusMovesOnceAtTheEnd_data()
 {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QChar>("last");
+    QTest::newRow("the winning guess") << "Ox"
+                                       << "O" << QChar(u'X');
+    QTest::newRow("the sixth miss") << "Ox"
+                                    << "ABCDE" << QChar(u'F');
+}
+
+// The last guess of a round disables every letter; the focus leaves the
+// guessed one once, for Reset, rather than running through them all.
+void TestAccessibility::focusMovesOnceAtTheEnd()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, before);
+    QFETCH(QChar, last);
     TestWindow w;
-    startTypedRound(w, QStringLiteral("Ox"));
-    guess(w, u'O');
-    w.window.cmdLetter(23)->setFocus();
-    QVERIFY(QTest::qWaitFor([&] { return w.window.cmdLetter(23)->hasFocus(); }));
+    startTypedRound(w, word);
+    for (QChar c : before)
+        guess(w, c);
+    QPushButton *button = w.window.cmdLetter(last.unicode() - u'A');
+    button->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return button->hasFocus(); }));
     QList<QWidget *> focused;
     QObject listening;
     connect(qApp, &QApplication::focusChanged, &listening,
             [&](QWidget *, QWidget *now) { focused << now; });
-    QTest::keyClick(w.window.cmdLetter(23), Qt::Key_Space);
+    QTest::keyClick(button, Qt::Key_Space);
+    QVERIFY(!w.window.lblDisplay->text().isEmpty());
     QCOMPARE(focused, QList<QWidget *>{w.window.cmdReset});
 }
 

@@ -10,7 +10,9 @@
 #include "ui/controls/timer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -83,6 +85,8 @@ private slots:
     void runtimeErrorIsReportedAndEnds();
     void messageBox_data();
     void messageBox();
+    void questionDetail_data();
+    void questionDetail();
     void inputBox_data();
     void inputBox();
     void promptsShareTheirButtonIcons();
@@ -165,61 +169,155 @@ void TestDispatch::runtimeErrorIsReportedAndEnds()
 
 void TestDispatch::messageBox_data()
 {
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("expected");
-    QTest::newRow("Enter takes the default, Yes") << "enter" << 6;
-    QTest::newRow("click on Yes") << "Yes" << 6;
-    QTest::newRow("click on No") << "No" << 7;
-    QTest::newRow("Escape is No") << "escape" << 7;
+    const std::pair<const char *, const char *> questions[] = {
+        {"Do you want to play with drag and drop?", "Selection"},
+        {"Do You Want to play?", "Player"}};
+    for (const auto &[prompt, title] : questions) {
+        auto row = [&](const char *what) -> QTestData & {
+            return QTest::addRow("%s: %s", title, what);
+        };
+        row("Return takes the default, Yes") << prompt << title << "enter" << 6;
+        row("click on Yes") << prompt << title << "Yes" << 6;
+        row("click on No") << prompt << title << "No" << 7;
+        row("Alt+Y") << prompt << title << "alt+y" << 6;
+        row("Alt+N") << prompt << title << "alt+n" << 7;
+        // Neither answers: the question stays until Yes is clicked.
+        row("Escape does nothing") << prompt << title << "escape" << 6;
+        row("the close box does nothing") << prompt << title << "close" << 6;
+    }
 }
 
+// The questions take only Yes or No; Escape or the close box would otherwise
+// answer No, and No to "Do You Want to play?" ends the program.
 void TestDispatch::messageBox()
 {
+    QFETCH(QString, prompt);
+    QFETCH(QString, title);
     QFETCH(QString, action);
     QFETCH(int, expected);
     runtime::WidgetDialogs dialogs({});
     QMessageBox::Icon icon = QMessageBox::Critical;
-    QString title, text;
+    QString shownTitle, text;
     Qt::TextFormat format = Qt::RichText;
+    bool stayed = false;
     whenDialogShows([&](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         QVERIFY(box);
         icon = box->icon();
-        title = box->windowTitle();
+        shownTitle = box->windowTitle();
         text = box->text();
         format = box->textFormat();
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
-        if (action == "enter")
+        if (action == "enter") {
             QTest::keyClick(box, Qt::Key_Return);
-        else if (action == "escape")
-            QTest::keyClick(box, Qt::Key_Escape);
-        else
+        } else if (action == "alt+y") {
+            QTest::keyClick(box, Qt::Key_Y, Qt::AltModifier);
+        } else if (action == "alt+n") {
+            QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
+        } else if (action == "escape" || action == "close") {
+            if (action == "escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                QVERIFY(!box->windowHandle()->close());
+            QApplication::processEvents();
+            stayed = box->isVisible() && QApplication::activeModalWidget() == box;
+            buttonOf(box, "Yes")->click();
+        } else {
             buttonOf(box, action)->click();
+        }
     });
-    QCOMPARE(dialogs.messageBox(QStringLiteral("Do You Want to play?"), QStringLiteral("Player")),
-             expected);
+    QCOMPARE(dialogs.messageBox(prompt, title, QString()), expected);
     QCOMPARE(icon, QMessageBox::NoIcon);
-    QCOMPARE(title, QStringLiteral("Player"));
-    QCOMPARE(text, QStringLiteral("Do You Want to play?"));
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(text, prompt);
     QCOMPARE(format, Qt::PlainText);
+    if (action == "escape" || action == "close")
+        QVERIFY(stayed);
+}
+
+void TestDispatch::questionDetail_data()
+{
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("none") << "";
+    QTest::newRow("the rule of words") << "A word has 1 to 10 letters, A to Z.";
+    QTest::newRow("markup stays text") << "<b>1</b> to 10";
+}
+
+// The detail shows in a smaller line under the prompt, as plain text, and a
+// screen reader finds it among the question's texts.
+void TestDispatch::questionDetail()
+{
+    QFETCH(QString, detail);
+    runtime::WidgetDialogs dialogs({});
+    const QString prompt = QStringLiteral("Do You Want to play?");
+    QStringList heard;
+    qreal promptPoints = 0, detailPoints = 0;
+    Qt::TextFormat format = Qt::RichText;
+    whenDialogShows([&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        QCOMPARE(box->informativeText(), detail);
+        for (QLabel *label : box->findChildren<QLabel *>()) {
+            if (label->text() == prompt)
+                promptPoints = label->font().pointSizeF();
+            if (!detail.isEmpty() && label->text() == detail) {
+                detailPoints = label->font().pointSizeF();
+                format = label->textFormat();
+            }
+        }
+        std::function<void(QAccessibleInterface *)> listen = [&](QAccessibleInterface *node) {
+            if (node->role() == QAccessible::StaticText && !node->text(QAccessible::Name).isEmpty())
+                heard << node->text(QAccessible::Name);
+            for (int i = 0; i < node->childCount(); ++i)
+                listen(node->child(i));
+        };
+        listen(QAccessible::queryAccessibleInterface(box));
+        buttonOf(box, "Yes")->click();
+    });
+    QCOMPARE(dialogs.messageBox(prompt, QStringLiteral("Player"), detail), 6);
+    QVERIFY(promptPoints > 0);
+    QVERIFY(heard.contains(prompt));
+    if (detail.isEmpty()) {
+        QCOMPARE(heard, QStringList{prompt});
+        return;
+    }
+    QVERIFY2(detailPoints > 0 && detailPoints < promptPoints,
+             qPrintable(QStringLiteral("%1 against %2").arg(detailPoints).arg(promptPoints)));
+    QCOMPARE(format, Qt::PlainText);
+    QVERIFY(heard.contains(detail));
 }
 
 void TestDispatch::inputBox_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("finish"); // OK, Cancel or Escape
     QTest::addColumn<QString>("expected");
-    QTest::newRow("typed word") << "Quesk" << false << "Quesk";
-    QTest::newRow("nothing typed") << "" << false << "";
-    QTest::newRow("non-ASCII") << "Żółw😀" << false << "Żółw😀";
-    QTest::newRow("long text is not cut") << QString(40000, u'x') << false << QString(40000, u'x');
-    QTest::newRow("cancel gives the empty text") << "Quesk" << true << "";
+    QTest::newRow("typed word") << "Quesk"
+                                << "OK"
+                                << "Quesk";
+    QTest::newRow("nothing typed") << ""
+                                   << "OK"
+                                   << "";
+    QTest::newRow("non-ASCII") << "Żółw😀"
+                               << "OK"
+                               << "Żółw😀";
+    QTest::newRow("long text is not cut") << QString(40000, u'x') << "OK" << QString(40000, u'x');
+    QTest::newRow("cancel gives the empty text") << "Quesk"
+                                                 << "Cancel"
+                                                 << "";
+    QTest::newRow("Escape cancels too") << "Quesk"
+                                        << "Escape"
+                                        << "";
 }
 
 void TestDispatch::inputBox()
 {
     QFETCH(QString, typed);
-    QFETCH(bool, cancel);
+    QFETCH(QString, finish);
     QFETCH(QString, expected);
     runtime::WidgetDialogs dialogs({});
     QString title = "unset";
@@ -229,7 +327,10 @@ void TestDispatch::inputBox()
         QVERIFY(edit);
         QVERIFY(edit->text().isEmpty());
         edit->insert(typed);
-        buttonOf(dialog, cancel ? "Cancel" : "OK")->click();
+        if (finish == "Escape")
+            QTest::keyClick(edit, Qt::Key_Escape);
+        else
+            buttonOf(dialog, finish)->click();
     });
     QCOMPARE(dialogs.inputBox(QStringLiteral("Please Enter a Word."), QString()), expected);
     // Given no title, the prompt shows the program's display name.

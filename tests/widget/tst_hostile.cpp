@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 using namespace rounds;
 
@@ -65,41 +66,58 @@ void TestHostile::typedWord_data()
     QTest::newRow("markup") << "<b>x</b>";
     QTest::newRow("entity") << "&amp;";
     QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "x";
+    QTest::newRow("hyphen") << "ice-cream";
+    QTest::newRow("a space inside") << "ice cream";
+    QTest::newRow("a TAB after letters") << "Aardvark\t";
+    QTest::newRow("trailing space") << "word ";
+    QTest::newRow("digits") << "R2D2";
+    QTest::newRow("accented letter") << "café";
+    QTest::newRow("Cyrillic A") << "\u0410pple";
+    QTest::newRow("fullwidth letters") << "\uFF21\uFF22";
+    QTest::newRow("one letter") << "q";
+    QTest::newRow("ten letters, mixed case") << "AbCdEfGhIj";
 }
 
-// Every text is played through a round start and then every letter A to Z:
-// the slots, the counters and the outcome follow from its characters alone.
+// Every text is given to a round start. Only 1 to 10 letters A to Z, in
+// either case, are played, and then guessed A to Z: the slots, the counters
+// and the outcome follow from its characters alone. Anything else asks
+// "Do You Want to play?", and Yes plays the word typed next instead.
 void TestHostile::typedWord()
 {
     QFETCH(QString, text);
     TestWindow w;
     const auto chars = characters(text);
-    const bool accepted = !chars.isEmpty() && chars.size() <= 10;
+    const bool accepted =
+        QRegularExpression(QStringLiteral("^[A-Za-z]{1,10}$")).match(text).hasMatch();
     w.dialogs.inputAnswers = {text, QStringLiteral("again")};
     w.dialogs.messageAnswers = {No, Yes};
     QTest::mouseClick(w.window.optMake, Qt::LeftButton);
     QVERIFY(w.dialogs.reports.empty());
     QVERIFY(!w.exitStatus);
     QCOMPARE(w.round.wordList.count(), std::int16_t(9));
-    QVERIFY(w.round.wordList.entries().contains(text));
+    QCOMPARE(w.round.wordList.entries().contains(text), accepted);
     if (!accepted) {
         QCOMPARE(w.dialogs.shown.size(), std::size_t(4)); // prompt, drag, play again, prompt
+        QCOMPARE(w.dialogs.shown.at(2).prompt, QStringLiteral("Do You Want to play?"));
         QCOMPARE(w.round.state.Word, QStringLiteral("again"));
-        QVERIFY(!w.window.Text1(0)->isVisible());
+        QVERIFY(w.round.wordList.entries().contains(QStringLiteral("again")));
+        QCOMPARE(slotTexts(w), QStringLiteral("....."));
         return;
     }
+    QCOMPARE(w.dialogs.shown.size(), std::size_t(2));
     QCOMPARE(int(w.round.state.WordLength), chars.size());
     for (int i = 0; i < 10; ++i)
         QCOMPARE(w.window.Text1(i)->isVisible(), i < chars.size());
 
     // Guess A to Z in order, as a small model of its own predicts.
-    QString expected;
+    QString expected(chars.size(), u'.');
     int hits = 0, misses = 0;
     bool won = false;
-    for (uint c : chars)
-        expected += fillingLetter(c).isNull() ? QChar(u'.') : QChar(u'?');
-    for (char16_t letter = u'A'; letter <= u'Z' && !won; ++letter) {
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
         guess(w, QChar(letter));
+        // A win or the sixth miss ends the guessing: the letters after it change nothing.
+        if (won || misses == 6)
+            continue;
         int found = 0;
         for (int i = 0; i < chars.size(); ++i)
             if (fillingLetter(chars[i]) == QChar(letter)) {

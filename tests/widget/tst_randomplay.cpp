@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <array>
 #include <cmath>
 #include <random>
@@ -23,10 +24,10 @@ namespace
 {
 
 constexpr int eventsPerSeed = 200;
-constexpr int seedCount = 600; // over 100,000 events in all, some sequences ending early
+constexpr int seedCount = 660; // over 100,000 events in all, some sequences ending early
 
-const QStringList builtInWords = {"Aardvark\t", "People", "Prolt",   "Quesk",
-                                  "Sponge",     "static", "Summary", "Tovirel"};
+const QStringList builtInWords = {"Aardvark", "People", "Prolt",   "Quesk",
+                                  "Sponge",   "static", "Summary", "Tovirel"};
 
 // The drawing, as the rules place it, in twips.
 using drawing::Shape;
@@ -38,7 +39,7 @@ QString printable(const QString &text)
     QString out;
     for (QChar c : text)
         out += c.unicode() < 0x20 || c.unicode() == 0x7f
-                   ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'))
+                   ? QStringLiteral("\\x%1").arg(int(c.unicode()), 2, 16, QChar(u'0'))
                    : QString(c);
     return out;
 }
@@ -133,14 +134,6 @@ struct Model {
 
     int message() { return event->messages.at(nextMessage++); }
     QString input() { return event->inputs.at(nextInput++); }
-
-    static QString upperOf(const QString &text)
-    {
-        QList<uint> cps = text.toUcs4();
-        for (uint &c : cps)
-            c = QChar::toUpper(c);
-        return QString::fromUcs4(reinterpret_cast<const char32_t *>(cps.constData()), cps.size());
-    }
 
     void draw(const Shape &s)
     {
@@ -293,6 +286,9 @@ struct Model {
         if (misses == 6) {
             display = "You Lose";
             timer = true;
+            // A loss ends the guessing, as a win does.
+            buttonEnabled.fill(false);
+            tileEnabled.fill(false);
         }
     }
 
@@ -317,37 +313,56 @@ struct Model {
         timer = false;
     }
 
+    // Played: 1 to 10 letters A to Z, in either case.
+    static bool playable(const QString &text)
+    {
+        static const QRegularExpression letters(QStringLiteral("^[A-Za-z]{1,10}$"));
+        return letters.match(text).hasMatch();
+    }
+
     void roundStart()
     {
-        if (randomChecked) {
+        const bool typed = !randomChecked;
+        if (typed) {
+            word = input();
+        } else {
             const double index = std::floor(double(float(list.size())) * double(event->random));
             word = list.at(int(index));
-        } else {
-            word = input();
-            if (list.size() < 15) {
-                auto at = std::upper_bound(
-                    list.begin(), list.end(), word, [](const QString &a, const QString &b) {
-                        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-                    });
-                list.insert(at, word);
-            }
         }
         dragAnswer = message();
-        const qsizetype n = word.toUcs4().size();
-        if (n >= 1 && n <= 10) {
-            wordLength = int(n);
-            upper = upperOf(word);
-            for (int i = 0; i < n; ++i)
-                slotShown[i] = true;
-            (dragAnswer == Yes ? tileShown : buttonShown).fill(true);
-            for (const Shape &s : gallows)
-                draw(s);
+        if (playable(word)) {
+            setUp(typed);
             return;
         }
-        if (message() == Yes)
-            word = input();
-        else
+        if (message() != Yes) {
             exit();
+            return;
+        }
+        // The word typed next is played with the same drag answer, or the
+        // board goes back to choosing a play style.
+        word = input();
+        if (playable(word))
+            setUp(true);
+        else
+            reset();
+    }
+
+    void setUp(bool typed)
+    {
+        if (typed && list.size() < 15) {
+            auto at = std::upper_bound(list.begin(), list.end(), word,
+                                       [](const QString &a, const QString &b) {
+                                           return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+                                       });
+            list.insert(at, word);
+        }
+        wordLength = int(word.size());
+        upper = word.toUpper();
+        for (int i = 0; i < wordLength; ++i)
+            slotShown[i] = true;
+        (dragAnswer == Yes ? tileShown : buttonShown).fill(true);
+        for (const Shape &s : gallows)
+            draw(s);
     }
 };
 

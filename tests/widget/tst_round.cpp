@@ -6,6 +6,9 @@
 #include "ui/controls/picturebox.h"
 #include "ui/controls/timer.h"
 
+#include "ui/access/tileaccessible.h"
+
+#include <QAccessible>
 #include <QListView>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -80,7 +83,9 @@ private slots:
     void typingIntoASlot_data();
     void typingIntoASlot();
     void winEndsTheRound();
-    void sixthMissLosesAndPlayGoesOn();
+    void sixthMissEndsTheGuessing();
+    void guessAfterLoss_data();
+    void guessAfterLoss();
     void drawingAreaClick_data();
     void drawingAreaClick();
     void clickAfterLossKeepsTheResetDue();
@@ -92,6 +97,10 @@ private slots:
     void wordList_data();
     void wordList();
     void wordListCapAndDuplicates();
+    void whatJoinsTheList_data();
+    void whatJoinsTheList();
+    void secondPrompt_data();
+    void secondPrompt();
 };
 
 void TestRound::guesses_data()
@@ -119,18 +128,6 @@ void TestRound::guesses_data()
     QTest::newRow("wrong letter") << "Prolt"
                                   << "Z"
                                   << "....." << 0 << 1;
-    QTest::newRow("tab never fills") << "Aardvark\t"
-                                     << "ADKRV"
-                                     << "AARDVARK." << 8 << 0;
-    QTest::newRow("space never fills") << "a b"
-                                       << "AB"
-                                       << "A.B" << 2 << 0;
-    QTest::newRow("digit never fills") << "R2"
-                                       << "R"
-                                       << "R." << 1 << 0;
-    QTest::newRow("sharp s is not S") << "ßS"
-                                      << "S"
-                                      << ".S" << 1 << 0;
 }
 
 // Each letter is guessed by a click on its button; the guessed button and tile
@@ -154,7 +151,6 @@ void TestRound::guesses()
         QVERIFY(!w.window.lblLetter(c.unicode() - u'A')->isEnabled());
     }
     QCOMPARE(w.window.picVornak->shapes(), figureUpTo(misses));
-    // Unfillable characters keep the round from ever being won.
     QCOMPARE(w.window.lblDisplay->text().isEmpty(), filled.contains(u'.'));
 }
 
@@ -292,32 +288,96 @@ void TestRound::winEndsTheRound()
     }
 }
 
-// The sixth miss draws the last arm and loses; the letters left still work,
-// so a seventh miss draws nothing and completing the word still wins.
-void TestRound::sixthMissLosesAndPlayGoesOn()
+// The sixth miss draws the last arm and loses, and ends the guessing: no
+// letter is left to guess, the slots keep what they show and nothing is revealed.
+void TestRound::sixthMissEndsTheGuessing()
 {
     TestWindow w;
     startTypedRound(w, QStringLiteral("cat"));
+    guess(w, u'A');
     missTimes(w, QStringLiteral("BDEFG"));
     QVERIFY(w.window.lblDisplay->text().isEmpty());
     QVERIFY(!w.window.Timer1->isEnabled());
+    QVERIFY(w.window.cmdLetter(u'C' - u'A')->isEnabled());
     guess(w, u'H');
     QCOMPARE(w.window.lblDisplay->text(), QStringLiteral("You Lose"));
     QCOMPARE(w.window.lblDisplay->font().pointSizeF(), 24.0);
     QVERIFY(w.window.Timer1->isEnabled());
     QCOMPARE(w.window.picVornak->shapes(), figureUpTo(6));
-    QVERIFY(w.window.cmdLetter(0)->isEnabled());
+    for (int i = 0; i < 26; ++i) {
+        QVERIFY2(!w.window.cmdLetter(i)->isEnabled(), qPrintable(QString::number(i)));
+        QVERIFY2(!w.window.lblLetter(i)->isEnabled(), qPrintable(QString::number(i)));
+    }
+    QCOMPARE(slotTexts(w), QStringLiteral(".A."));
+    for (int i = 0; i < 10; ++i) {
+        QVERIFY(w.window.Text1(i)->isEnabled());
+        QCOMPARE(w.window.Text1(i)->backColour(), QApplication::palette().color(QPalette::Base));
+    }
+    QCOMPARE(w.round.state.Misses, std::int16_t(6));
+    QCOMPARE(w.round.state.Hits, std::int16_t(1));
+}
 
-    guess(w, u'I');
-    QCOMPARE(w.round.state.Misses, std::int16_t(7));
-    QCOMPARE(w.window.picVornak->shapes(), figureUpTo(6));
-    QTest::mouseClick(w.window.picVornak, Qt::LeftButton);
-    QCOMPARE(w.window.picVornak->shapes(), figureUpTo(6));
+void TestRound::guessAfterLoss_data()
+{
+    QTest::addColumn<bool>("tiles");
+    QTest::addColumn<QString>("way"); // click, drop, key or action
+    QTest::addColumn<QChar>("letter");
+    QTest::newRow("button click, a letter of the word") << false << "click" << QChar(u'C');
+    QTest::newRow("button click, a wrong letter") << false << "click" << QChar(u'Z');
+    QTest::newRow("button, Space") << false << "key" << QChar(u'C');
+    QTest::newRow("button, press action") << false << "action" << QChar(u'T');
+    QTest::newRow("tile dragged to a slot, a letter of the word") << true << "drop" << QChar(u'C');
+    QTest::newRow("tile dragged to a slot, a wrong letter") << true << "drop" << QChar(u'Z');
+    QTest::newRow("tile, Space") << true << "key" << QChar(u'C');
+    QTest::newRow("tile, drop action") << true << "action" << QChar(u'T');
+}
 
-    for (QChar c : QStringLiteral("CAT"))
-        guess(w, c);
-    QCOMPARE(w.window.lblDisplay->text(), QStringLiteral("You Win"));
-    QVERIFY(!w.window.Text1(0)->isEnabled());
+// Each way of guessing loses the round by the sixth miss and then, tried on
+// a letter left, changes nothing: a lost round is never won.
+void TestRound::guessAfterLoss()
+{
+    QFETCH(bool, tiles);
+    QFETCH(QString, way);
+    QFETCH(QChar, letter);
+    TestWindow w;
+    startTypedRound(w, QStringLiteral("cat"), tiles ? Yes : No);
+    auto control = [&](QChar c) -> QWidget * {
+        const int i = c.unicode() - u'A';
+        return tiles ? static_cast<QWidget *>(w.window.lblLetter(i)) : w.window.cmdLetter(i);
+    };
+    auto guessBy = [&](QChar c) {
+        QWidget *target = control(c);
+        if (way == "click") {
+            QTest::mouseClick(target, Qt::LeftButton);
+        } else if (way == "drop") {
+            if (target->isEnabled()) {
+                dropTile(w, c, 1);
+                return;
+            }
+            // A disabled tile takes no press, so no drag starts from it.
+            QTest::mousePress(target, Qt::LeftButton);
+            QTest::mouseMove(target, target->rect().bottomRight() + QPoint(40, 40));
+            QTest::mouseRelease(target, Qt::LeftButton);
+        } else if (way == "key") {
+            QTest::keyClick(target, Qt::Key_Space);
+        } else {
+            QAccessible::queryAccessibleInterface(target)->actionInterface()->doAction(
+                tiles ? ui::TileAccessible::dropAction : QAccessibleActionInterface::pressAction());
+            // A button's press action holds it down for 100 ms before the click.
+            if (auto *button = qobject_cast<QPushButton *>(target))
+                QVERIFY(QTest::qWaitFor([&] { return !button->isDown(); }));
+        }
+    };
+    for (QChar c : QStringLiteral("BDEFGH"))
+        guessBy(c);
+    QCOMPARE(w.window.lblDisplay->text(), QStringLiteral("You Lose"));
+    QVERIFY(!control(letter)->isEnabled());
+    const QStringList lost = board(w);
+    const game::RoundState state = w.round.state;
+    guessBy(letter);
+    QCOMPARE(board(w), lost);
+    QCOMPARE(w.round.state, state);
+    QVERIFY(w.dialogs.reports.empty());
 }
 
 void TestRound::drawingAreaClick_data()
@@ -356,9 +416,7 @@ void TestRound::clickAfterLossKeepsTheResetDue()
     // Once the count has visibly run down, a restarted count would show.
     QVERIFY(QTest::qWaitFor([&] { return w.window.Timer1->remainingTime() < 6000 - 250; }, 5000));
     const int before = w.window.Timer1->remainingTime();
-    QTest::mouseClick(w.window.picVornak, Qt::LeftButton);
-    for (QChar c : QStringLiteral("CAT"))
-        guess(w, c); // a win after the loss enables the timer again
+    QTest::mouseClick(w.window.picVornak, Qt::LeftButton); // enables the timer again
     QVERIFY(w.window.Timer1->isEnabled());
     QVERIFY2(
         w.window.Timer1->remainingTime() <= before,
@@ -418,7 +476,7 @@ void TestRound::roundStart_data()
 
     const QStringList played = {dragQuestion};
     QTest::newRow("random r=0, tiles")
-        << "random" << 0.0f << "" << Yes << 0 << "Aardvark\t" << 9 << played << 8 << false;
+        << "random" << 0.0f << "" << Yes << 0 << "Aardvark" << 8 << played << 8 << false;
     QTest::newRow("random largest r, buttons")
         << "random" << largestBelowOne << "" << No << 0 << "Tovirel" << 7 << played << 8 << false;
     const QStringList typed = {wordPrompt, dragQuestion};
@@ -429,8 +487,8 @@ void TestRound::roundStart_data()
     QTest::newRow("10 characters fit")
         << "typed" << 0.0f << "ABCDEFGHIJ" << No << 0 << "ABCDEFGHIJ" << 10 << typed << 9 << false;
     const QStringList rejected = {wordPrompt, dragQuestion, playQuestion, wordPrompt};
-    QTest::newRow("11 characters, then Yes")
-        << "typed" << 0.0f << "ABCDEFGHIJK" << No << Yes << "later" << -1 << rejected << 9 << false;
+    QTest::newRow("11 characters, then Yes and a word")
+        << "typed" << 0.0f << "ABCDEFGHIJK" << No << Yes << "later" << 5 << rejected << 9 << false;
     const QStringList ended = {wordPrompt, dragQuestion, playQuestion};
     QTest::newRow("Cancel, then No ends")
         << "typed" << 0.0f << "" << Yes << No << "" << -1 << ended << 9 << true;
@@ -522,9 +580,9 @@ void TestRound::wordList_data()
     QTest::addColumn<float>("r");
     QTest::addColumn<QString>("picked");
     QTest::addColumn<QStringList>("entries");
-    const QStringList builtIn = {"Aardvark\t", "People", "Prolt",   "Quesk",
-                                 "Sponge",     "static", "Summary", "Tovirel"};
-    QTest::newRow("built-in, r=0") << QStringList() << 0.0f << "Aardvark\t" << builtIn;
+    const QStringList builtIn = {"Aardvark", "People", "Prolt",   "Quesk",
+                                 "Sponge",   "static", "Summary", "Tovirel"};
+    QTest::newRow("built-in, r=0") << QStringList() << 0.0f << "Aardvark" << builtIn;
     QTest::newRow("built-in, largest r")
         << QStringList() << largestBelowOne << "Tovirel" << builtIn;
     QTest::newRow("built-in, r=0.5") << QStringList() << 0.5f << "Sponge" << builtIn;
@@ -536,8 +594,8 @@ void TestRound::wordList_data()
         << QStringList{"sun", "", "ant"} << 0.0f << "" << withAdded;
     QTest::newRow("indexes after an added text move up")
         << QStringList{"ant"} << 0.25f << "People"
-        << QStringList{"Aardvark\t", "ant",    "People",  "Prolt",  "Quesk",
-                       "Sponge",     "static", "Summary", "Tovirel"};
+        << QStringList{"Aardvark", "ant",    "People",  "Prolt",  "Quesk",
+                       "Sponge",   "static", "Summary", "Tovirel"};
 }
 
 void TestRound::wordList()
@@ -555,38 +613,154 @@ void TestRound::wordList()
     QCOMPARE(list.pick(random), picked);
 }
 
-// Seven typed texts fill the list to 15, whatever they are; the eighth is
-// used for its round but not kept. An equal text is kept twice.
+// Seven played words fill the list to 15; the eighth is played but not kept.
+// An equal word is kept twice. Refused texts never join, so every entry that
+// a Random File round can draw is a word it can play.
 void TestRound::wordListCapAndDuplicates()
 {
     TestWindow w;
-    const QStringList texts = {"Quesk", "", "ABCDEFGHIJKLMNOP", "quesk", "x", "y", "z", "extra"};
+    const QStringList texts = {"Quesk", "",  "ABCDEFGHIJKLMNOP", "quesk", "x",    "y",
+                               "z",     "w", "ice cream",        "v",     "extra"};
+    const QRegularExpression playable(QStringLiteral("^[A-Za-z]{1,10}$"));
     for (const QString &text : texts) {
         w.dialogs.inputAnswers.push_back(text);
         w.dialogs.messageAnswers.push_back(No);
-        const bool rejected = text.isEmpty() || text.size() > 10;
-        if (rejected) {
+        if (!playable.match(text).hasMatch()) {
             w.dialogs.messageAnswers.push_back(Yes);
-            w.dialogs.inputAnswers.push_back(QStringLiteral("unused"));
+            w.dialogs.inputAnswers.push_back(QString()); // cancelled: back to the play styles
         }
         QTest::mouseClick(w.window.optMake, Qt::LeftButton);
         QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
     }
+    QVERIFY(w.dialogs.inputAnswers.empty() && w.dialogs.messageAnswers.empty());
     QCOMPARE(int(w.round.wordList.count()), 15);
     QVERIFY(!w.round.wordList.entries().contains("extra"));
-    QVERIFY(!w.round.wordList.entries().contains("unused"));
     QCOMPARE(w.round.wordList.entries().count("Quesk") + w.round.wordList.entries().count("quesk"),
              3);
     QCOMPARE(w.window.lstWord->model()->rowCount(), 15);
-    // A later random pick can return the empty entry, which is then rejected.
-    w.random.values = {0.0f};
-    w.dialogs.messageAnswers = {No, Yes};
-    w.dialogs.inputAnswers = {QStringLiteral("typed")};
-    QCOMPARE(w.round.wordList.entries().front(), QString());
-    QTest::mouseClick(w.window.optRandom, Qt::LeftButton);
-    QCOMPARE(w.dialogs.shown.back().prompt, wordPrompt);
-    QCOMPARE(w.round.state.Word, QStringLiteral("typed"));
+    for (const QString &entry : w.round.wordList.entries())
+        QVERIFY2(playable.match(entry).hasMatch(), qPrintable(entry));
+    // The first and the last entry, drawn by Random File, are both played.
+    for (float r : {0.0f, largestBelowOne}) {
+        startRandomRound(w, r);
+        QVERIFY(w.window.Text1(0)->isVisible());
+        QCOMPARE(w.dialogs.shown.back().prompt, dragQuestion);
+        QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
+    }
     QVERIFY(w.dialogs.reports.empty());
+}
+
+void TestRound::whatJoinsTheList_data()
+{
+    QTest::addColumn<bool>("random");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("playAgain"); // 0: not asked
+    QTest::addColumn<QStringList>("joined");
+    QTest::newRow("a word, played") << false << QStringList{"Sun"} << 0 << QStringList{"Sun"};
+    QTest::newRow("Random File") << true << QStringList() << 0 << QStringList();
+    QTest::newRow("too long, then No")
+        << false << QStringList{"ABCDEFGHIJK"} << No << QStringList();
+    QTest::newRow("too long, then Yes and a word")
+        << false << QStringList{"ABCDEFGHIJK", "Sun"} << Yes << QStringList{"Sun"};
+    QTest::newRow("cancelled, then Yes and cancelled")
+        << false << QStringList{"", ""} << Yes << QStringList();
+    QTest::newRow("a space, then Yes and a hyphen")
+        << false << QStringList{"ice cream", "ice-cream"} << Yes << QStringList();
+    QTest::newRow("a megabyte, then Yes and a word")
+        << false << QStringList{QString(1 << 20, u'm'), "moth"} << Yes << QStringList{"moth"};
+}
+
+void TestRound::whatJoinsTheList()
+{
+    QFETCH(bool, random);
+    QFETCH(QStringList, typed);
+    QFETCH(int, playAgain);
+    QFETCH(QStringList, joined);
+    TestWindow w;
+    const QStringList builtIn = w.round.wordList.entries();
+    w.dialogs.inputAnswers.assign(typed.begin(), typed.end());
+    w.dialogs.messageAnswers.push_back(No);
+    if (playAgain)
+        w.dialogs.messageAnswers.push_back(playAgain);
+    w.random.values = {0.5f};
+    QTest::mouseClick(random ? w.window.optRandom : w.window.optMake, Qt::LeftButton);
+    QVERIFY(w.dialogs.inputAnswers.empty() && w.dialogs.messageAnswers.empty());
+    QStringList added = w.round.wordList.entries();
+    for (const QString &entry : builtIn)
+        added.removeOne(entry);
+    QCOMPARE(added, joined);
+    QCOMPARE(int(w.round.wordList.count()), 8 + int(joined.size()));
+}
+
+void TestRound::secondPrompt_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("drag");
+    QTest::addColumn<bool>("played");
+    QTest::newRow("too long, then a word, buttons") << "ABCDEFGHIJK"
+                                                    << "Quesk" << No << true;
+    QTest::newRow("cancelled, then a word, tiles") << ""
+                                                   << "sun" << Yes << true;
+    QTest::newRow("a digit, then cancelled") << "R2D2"
+                                             << "" << No << false;
+    QTest::newRow("a space, then refused again") << "ice cream"
+                                                 << "café" << Yes << false;
+}
+
+// After Yes to "Do You Want to play?" the word typed is played as the first
+// would have been, with the drag answer already given; cancelled or refused,
+// it leads back to choosing a play style, and nothing is asked again.
+void TestRound::secondPrompt()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, drag);
+    QFETCH(bool, played);
+    TestWindow w;
+    w.dialogs.inputAnswers = {first, second};
+    w.dialogs.messageAnswers = {drag, Yes};
+    QTest::mouseClick(w.window.optMake, Qt::LeftButton);
+    QStringList prompts;
+    for (const auto &shown : w.dialogs.shown)
+        prompts << shown.prompt;
+    QCOMPARE(prompts, (QStringList{wordPrompt, dragQuestion, playQuestion, wordPrompt}));
+    // The play-again question says why the word was not played; the others add nothing.
+    QCOMPARE(w.dialogs.shown.at(2).detail, QStringLiteral("A word has 1 to 10 letters, A to Z."));
+    QVERIFY(w.dialogs.shown.at(1).detail.isEmpty());
+    QVERIFY(!w.exitStatus);
+    QVERIFY(w.dialogs.reports.empty());
+    if (!played) {
+        TestWindow reset;
+        startTypedRound(reset, QStringLiteral("cat"));
+        QTest::mouseClick(reset.window.cmdReset, Qt::LeftButton);
+        QCOMPARE(board(w), board(reset));
+        QVERIFY(w.round.state.Word.isEmpty());
+        QCOMPARE(w.round.wordList.count(), std::int16_t(8));
+        return;
+    }
+    QCOMPARE(w.round.state.Word, second);
+    QCOMPARE(w.round.state.UpperWord, second.toUpper());
+    QCOMPARE(int(w.round.state.WordLength), int(second.size()));
+    QCOMPARE(int(w.round.state.DragAnswer), drag);
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(w.window.Text1(i)->isVisible(), i < second.size());
+    for (int i = 0; i < 26; ++i) {
+        QCOMPARE(w.window.lblLetter(i)->isVisible(), drag == Yes);
+        QCOMPARE(w.window.cmdLetter(i)->isVisible(), drag != Yes);
+    }
+    QCOMPARE(w.window.picVornak->shapes(), figureUpTo(0));
+    QVERIFY(w.window.optMake->isChecked() && !w.window.optRandom->isEnabled());
+    QVERIFY(w.round.wordList.entries().contains(second));
+    QVERIFY(!w.round.wordList.entries().contains(first));
+    // The round plays: its letters fill their slots.
+    for (QChar c : second.toUpper()) {
+        if (drag == Yes)
+            dropTile(w, c, 0);
+        else
+            guess(w, c);
+    }
+    QCOMPARE(w.window.lblDisplay->text(), QStringLiteral("You Win"));
 }
 
 QTEST_MAIN(TestRound)

@@ -3,12 +3,14 @@
 
 #pragma once
 
+// Complete for the signal below: moc's code asks whether the type is
+// complete, and GCC 16 rejects a class completed after such a question.
+#include "ui/controls/lettertile.h"
+
 #include <QLineEdit>
 
 namespace ui
 {
-
-class LetterTile;
 
 // A one-character box that takes drops of this window's letter tiles and
 // nothing else: no text, files or data from other programs, and it never

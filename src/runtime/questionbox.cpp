@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "runtime/questionbox.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace runtime
+{
+
+namespace
+{
+
+constexpr qreal detailScale = 0.85;
+
+} // namespace
+
+QuestionBox::QuestionBox(const QString &prompt, const QString &title, const QString &detail,
+                         QWidget *parent)
+    : QMessageBox(QMessageBox::NoIcon, title, prompt, QMessageBox::Yes | QMessageBox::No, parent)
+{
+    setTextFormat(Qt::PlainText);
+    setDefaultButton(QMessageBox::Yes);
+    // Orca 51 names a question's window and its focused button, but reads
+    // the text of the window only as its description.
+    setAccessibleDescription(detail.isEmpty() ? prompt : prompt + u' ' + detail);
+    if (detail.isEmpty())
+        return;
+    setInformativeText(detail);
+    // The box's own label for it, which screen readers read with the prompt.
+    if (auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        label->setTextFormat(Qt::PlainText);
+        // One short line: wrapped to the width of the prompt it would break mid-phrase.
+        label->setWordWrap(false);
+        QFont smaller = label->font();
+        smaller.setPointSizeF(smaller.pointSizeF() * detailScale);
+        label->setFont(smaller);
+    }
+}
+
+void QuestionBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QMessageBox::keyPressEvent(event);
+}
+
+void QuestionBox::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}
+
+} // namespace runtime
