@@ -13,8 +13,8 @@ SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 # The build's own make need not say which folder it works in.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench soak clean \
-	test-debian13 build-unstable
+.PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench soak \
+	screenreader-load clean test-debian13 build-unstable
 
 # The tests need their own tools, which only the test targets install; the
 # rest configure without them. A tree that `make test` configured keeps them.
@@ -118,6 +118,16 @@ test-debian13:
 build-unstable:
 	scripts/in-fresh-root unstable $(ROOTS)/unstable-$$$$ "scripts/setup test && \
 		make build TESTING=ON CONFIGURE_ARGS=-DVORNAK_WERROR=ON JOBS=$(JOBS) && make build-sanitize JOBS=$(JOBS)"
+
+# Won and lost rounds with the Orca screen reader listening while every core
+# is busy: what Orca said of each guess and each outcome.
+SR_WON ?= 20
+SR_LOST ?= 20
+SR_LOAD ?= $(shell nproc)
+screenreader-load: setup-test
+	@$(MAKE) configure TESTING=ON CONFIGURE_ARGS=-DVORNAK_BENCHMARK=ON
+	@cmake --build $(BUILD_DIR) --target vornak screenreaderload -j $(JOBS)
+	bench/screenreader-load $(BUILD_DIR) $(SR_WON) $(SR_LOST) $(SR_LOAD)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -5,11 +5,11 @@
 #include "app/program.h"
 #include "runtime/defaultrandom.h"
 #include "runtime/widgetdialogs.h"
+#include "ui/look/rawpicture.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
@@ -95,17 +95,13 @@ int play()
     if (dispatcher.hasEnded())
         return dispatcher.exitStatus();
     program.window.show();
-    // The icon in every size built in, read as PNG by name: a reader left to
-    // guess the format would load every image plugin (SVG too) to ask it. It
-    // follows right after the window maps, which need not wait for it.
+    // The icon in every size built in, as raw pixels. It follows right after
+    // the window maps, which need not wait for it.
     QTimer::singleShot(0, &program.window, [&program] {
         QIcon icon;
         QDirIterator icons(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
-        while (icons.hasNext()) {
-            QImageReader reader(icons.next(), "png");
-            reader.setAutoDetectImageFormat(false);
-            icon.addPixmap(QPixmap::fromImage(reader.read()));
-        }
+        while (icons.hasNext())
+            icon.addPixmap(QPixmap::fromImage(ui::rawPicture(icons.next())));
         program.window.setWindowIcon(icon);
     });
     const int status = QApplication::exec();

@@ -60,8 +60,18 @@ const QRect pictureBox = picture;
 const QRect exitBox = exitButton;
 const QRect resetBox = resetButton;
 const QRect optRandomBox = randomFile;
+const QRect optMakeBox = makeUpWord;
 const QPoint windowPoint = windowBackground;
 
+// An option's indicator: Fusion's disc of 14 pixels at the left of the
+// option's box, centred on its height, with its ring at the edge and the dot
+// in the middle. The pixel just below and right of its centre.
+constexpr int indicatorSize = 14;
+QPoint indicatorCentre(const QRect &option)
+{
+    return {option.left() + indicatorSize / 2,
+            option.top() + (option.height() - indicatorSize) / 2 + indicatorSize / 2};
+}
 // The gallows' post, in layout pixels.
 const QPoint postTop = pictureInner + gallows[0].from / twipsPerPixel;
 const QRect postBand(postTop + QPoint(-3, 40), QSize(7, 100)); // below the cross-beam
@@ -187,6 +197,50 @@ double edgeOnLine(const GameProcess &game, const QImage &shot, QPoint a, QPoint 
         best = std::max(best, std::min(wcagContrast(c, one), wcagContrast(c, other)));
     }
     return best;
+}
+
+// The option's ring against the window and against its disc, where it
+// crosses the four lines through the middle; and, if selected, its dot
+// against the disc.
+void measureOption(Figures &figures, const GameProcess &game, const QImage &shot,
+                   const QRect &option, const QString &name, bool selected)
+{
+    const QPoint c = indicatorCentre(option);
+    // The frame's face just above the disc.
+    const QColor window = at(game, shot, c + QPoint(0, -10));
+    // Between the dot and the ring.
+    const QColor disc = at(game, shot, c + QPoint(0, 4));
+    double ring = 99;
+    for (QPoint way : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+        ring = std::min(ring, edgeOnLine(game, shot, c + way * 4, c + way * 10, window, disc));
+    figures.atLeast(name + " ring against window and disc", ring, wcagGraphics);
+    if (!selected)
+        return;
+    double dot = 1;
+    const QPoint middle = game.inShot(c);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            dot = std::max(dot, wcagContrast(shot.pixelColor(middle + QPoint(dx, dy)), disc));
+    figures.atLeast(name + " dot against disc", dot, wcagGraphics);
+}
+
+// The drawing area's border against the window outside and the drawing
+// area inside, at the middle of each side.
+void measurePictureBorder(Figures &figures, const GameProcess &game, const QImage &shot)
+{
+    const QColor window = at(game, shot, windowPoint);
+    const QColor inside = at(game, shot, pictureBlank);
+    const QRect b = pictureBox;
+    const QPoint c = b.center();
+    const int reach = 4;
+    double edge = 99;
+    for (auto [a, z] : {std::pair{QPoint(b.left() - reach, c.y()), QPoint(b.left() + reach, c.y())},
+                        {QPoint(b.right() + reach, c.y()), QPoint(b.right() - reach, c.y())},
+                        {QPoint(c.x(), b.top() - reach), QPoint(c.x(), b.top() + reach)},
+                        {QPoint(c.x(), b.bottom() + reach), QPoint(c.x(), b.bottom() - reach)}})
+        edge = std::min(edge, edgeOnLine(game, shot, a, z, window, inside));
+    figures.atLeast("drawing area border against window and drawing area", edge,
+                    wcagGraphics);
 }
 
 // A slot's fill, clear of its letter and edge.
@@ -389,6 +443,11 @@ void TestE2ELooks::startWindowAndFocus()
     measureText(figures, *game, start, QStringLiteral("Random File"),
                 optRandomBox.adjusted(16, 0, 0, 0));
     figures.atLeast("Exit", captionContrast(*game, start, exitBox), wcagText);
+    measureOption(figures, *game, start, optRandomBox, QStringLiteral("unselected Random File"),
+                  false);
+    measureOption(figures, *game, start, optMakeBox, QStringLiteral("unselected Make up Word"),
+                  false);
+    measurePictureBorder(figures, *game, start);
 
     // Exit holds the focus first; Tab walks to the drawing area, then Reset, then the options.
     const QRect stops[] = {exitBox, pictureBox, resetBox, optRandomBox};
@@ -424,6 +483,8 @@ void TestE2ELooks::wonRound()
     measureLetters(figures, *game, playing, u'Z', u'A', QStringLiteral("letter button"));
     measureSlots(figures, *game, playing, word.size(), QStringLiteral("in play"));
     measureDrawing(figures, *game, playing);
+    measureOption(figures, *game, playing, optMakeBox, QStringLiteral("selected Make up Word"),
+                  true);
 
     game->click(letter(u'M').center());
     figures.holds("You Win reported", reportHolds(game, QStringLiteral("You Win")));

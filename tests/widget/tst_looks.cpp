@@ -5,15 +5,20 @@
 // one style for every control, captions whole, colours readable, focus shown.
 
 #include "rounddriver.h"
-#include "ui/look/contrast.h"
 #include "captionfit.h"
+#include "ui/controls/lettertile.h"
 #include "ui/controls/picturebox.h"
+#include "ui/look/contrast.h"
 #include "ui/look/windowstyle.h"
 #include "wcag.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <memory>
 
 namespace
 {
@@ -68,6 +73,9 @@ private slots:
     void readable();
     void focusShown_data() { looks(); }
     void focusShown();
+    void tilesDrawAsLabels_data() { looks(); }
+    void tilesDrawAsLabels();
+    void frameDrawsAsFusions();
     void captionFitSeesACut();
     void followsTheDesktop();
     void contrastOfReferencePairs_data();
@@ -224,6 +232,62 @@ void TestLooks::focusShown()
     QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
     rounds::startTypedRound(w, QStringLiteral("WHOM"), rounds::Yes);
     showsFocus(w.window.lblLetter(0));
+}
+
+// A tile draws its letter itself, pixel for pixel as a label that takes the
+// focus draws its caption: open and guessed, and after it had the focus.
+void TestLooks::tilesDrawAsLabels()
+{
+    TestWindow w;
+    rounds::startTypedRound(w, QStringLiteral("WHOM"), rounds::Yes);
+    for (QChar c : QStringLiteral("ZWQ"))
+        rounds::dropTile(w, c, 0);
+    w.window.lblLetter(1)->setFocus(Qt::TabFocusReason);
+    QVERIFY(w.window.lblLetter(1)->hasFocus());
+    w.window.cmdReset->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < w.window.lblLetter.size(); ++i) {
+        ui::LetterTile *tile = w.window.lblLetter(i);
+        QLabel label(tile->parentWidget());
+        label.setStyle(tile->style());
+        label.setFont(tile->font());
+        label.setTextFormat(Qt::PlainText);
+        label.setFocusPolicy(Qt::TabFocus);
+        label.setFrameStyle(tile->frameStyle());
+        label.setAlignment(tile->alignment());
+        label.setGeometry(tile->geometry());
+        label.QLabel::setText(tile->text());
+        label.setEnabled(tile->isEnabled());
+        label.show();
+        QVERIFY2(shot(tile) == shot(&label), qPrintable(tile->text()));
+    }
+    QVERIFY(!w.window.lblLetter(25)->isEnabled());
+}
+
+// The frame round the play styles is Fusion's, pixel for pixel, at the
+// frame's own size and at others.
+void TestLooks::frameDrawsAsFusions()
+{
+    TestWindow w;
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyleOptionFrame option;
+    option.initFrom(w.window.Frame1);
+    for (const QSize size : {w.window.Frame1->size(), QSize(40, 30), QSize(300, 200)}) {
+        option.rect = QRect(QPoint(), size);
+        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(w.window.palette().color(QPalette::Window));
+        QImage drawn = expected;
+        {
+            QPainter painter(&expected);
+            fusion->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, w.window.Frame1);
+        }
+        {
+            QPainter painter(&drawn);
+            w.window.Frame1->style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter,
+                                                    w.window.Frame1);
+        }
+        QVERIFY2(drawn == expected,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    }
 }
 
 // The check itself sees a caption that does not fit: a word too long for its box.

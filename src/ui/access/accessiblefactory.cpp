@@ -4,6 +4,7 @@
 #include "ui/access/accessiblefactory.h"
 
 #include "ui/access/announcer.h"
+#include "ui/access/hiddenstatefilter.h"
 #include "ui/access/tileaccessible.h"
 #include "ui/controls/lettertile.h"
 #include "ui/controls/picturebox.h"
@@ -33,6 +34,7 @@ void installAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(interfaceFor);
+        HiddenStateFilter::install();
         return true;
     }();
     Q_UNUSED(installed);

@@ -9,7 +9,8 @@ namespace ui
 // The one accessible factory of the program: the letter tiles get their
 // action (TileAccessible), the announcer its notification role and the
 // drawing area the role of a picture. Qt's own interfaces serve every other
-// control. For every window; installing twice installs once.
+// control. It also keeps hidden controls' state changes from screen readers
+// (HiddenStateFilter). For every window; installing twice installs once.
 void installAccessibleInterfaces();
 
 } // namespace ui

@@ -3,6 +3,8 @@
 
 #include "ui/access/announcer.h"
 
+#include "ui/access/hiddenstatefilter.h"
+
 #include <algorithm>
 
 namespace ui
@@ -42,6 +44,15 @@ void Announcer::presentNext()
         m_timer.start(settleMs);
         return;
     }
+    // Once, and not too long: a steady stream of events, or a reader that is
+    // quicker than estimated, does not hold the text back for ever.
+    const int busy = HiddenStateFilter::catchUpMs();
+    if (busy > busyMs && !m_afterBurst) {
+        m_afterBurst = true;
+        m_timer.start(std::min(busy, longestHoldMs));
+        return;
+    }
+    m_afterBurst = false;
     const QString text = m_pending.takeFirst();
     hide();
     setAccessibleName(text);

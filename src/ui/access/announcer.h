@@ -16,13 +16,20 @@ namespace ui
 // each text. Screen readers drop a notification that arrives in a burst of
 // other events, or together with another one, so the texts are queued and
 // each is presented on its own, a settling pause after it was asked for and
-// a gap after the one before.
+// a gap after the one before. When the pause ends soon after the window sent
+// a burst of accessibility events, as a win and a new round do, another
+// follows, long enough for a screen reader to work through the burst: one
+// that falls behind throws away what is queued behind it.
 class Announcer : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int settleMs = 500;
     static constexpr int gapMs = 1000;
+    // A screen reader busier than this for longer, by estimate, has been
+    // sent a burst.
+    static constexpr int busyMs = 250;
+    static constexpr int longestHoldMs = 2500;
 
     explicit Announcer(QWidget *parent = nullptr);
 
@@ -40,6 +47,7 @@ private:
     QStringList m_pending;
     QTimer m_timer;
     QElapsedTimer m_sinceShown;
+    bool m_afterBurst = false;
 };
 
 } // namespace ui

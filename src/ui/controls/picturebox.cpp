@@ -6,6 +6,7 @@
 #include "drawing/figure.h"
 #include "ui/access/accessiblefactory.h"
 #include "ui/look/focusframe.h"
+#include "ui/look/windowstyle.h"
 #include "ui/twips.h"
 
 #include <QAccessible>
@@ -55,6 +56,14 @@ void PictureBox::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
+    // The style's sunken border is in shades of the window colour, too faint
+    // on some palettes to show where the drawing area ends: its outer line
+    // stands out from the window on both sides.
+    const QColor window = palette().color(QPalette::Window);
+    painter.setPen(QPen(WindowStyle::outline(window, palette().color(backgroundRole()),
+                                             palette().color(QPalette::Dark)),
+                        0));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setClipRect(contentsRect());
     painter.translate(contentsRect().topLeft());
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1));

@@ -12,9 +12,26 @@ namespace ui::contrast
 namespace
 {
 
+// x to the power 2.4 for x in (0, 1]: x squared times the fifth root of x
+// squared, found by Newton's method from above, within a few units in the
+// last place of std::pow. std::pow would bring the maths library's tables
+// into memory at start, some 240 KB.
+double powerTwoPointFour(double x)
+{
+    const double square = x * x;
+    double root = 1;
+    for (;;) {
+        const double fourth = root * root * root * root;
+        const double next = (4 * root + square / fourth) / 5;
+        if (next >= root)
+            return square * root;
+        root = next;
+    }
+}
+
 double channel(double value)
 {
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    return value <= 0.04045 ? value / 12.92 : powerTwoPointFour((value + 0.055) / 1.055);
 }
 
 QColor mix(const QColor &from, const QColor &to, double t)
@@ -62,6 +79,19 @@ QColor edgeBetween(const QColor &outside, const QColor &inside)
         }
     }
     return best;
+}
+
+QColor outlineBetween(const QColor &outside, const QColor &inside, const QColor &preferred,
+                      double minimum)
+{
+    constexpr int steps = 64;
+    const QColor edge = edgeBetween(outside, inside);
+    for (int i = 0; i < steps; ++i) {
+        const QColor candidate = mix(preferred, edge, double(i) / steps);
+        if (std::min(ratio(candidate, outside), ratio(candidate, inside)) >= minimum)
+            return candidate;
+    }
+    return edge;
 }
 
 QColor mutedOn(const QColor &background, const QColor &text, double minimum)

@@ -29,6 +29,11 @@ QColor readableOn(const QColor &background, const QColor &preferred, double mini
 // A grey that stands out from both colours as much as one grey can: an edge
 // between a box's fill and what lies around it.
 QColor edgeBetween(const QColor &outside, const QColor &inside);
+// The colour nearest to preferred, on the way from it to the edge between the
+// two, that stands out from both at minimum: a style's own outline, made as
+// strong as a control's edge needs.
+QColor outlineBetween(const QColor &outside, const QColor &inside, const QColor &preferred,
+                      double minimum = forGraphics);
 // The colour between text and background, as far from text as it can be while
 // it still reads on background at minimum: text of a disabled control.
 QColor mutedOn(const QColor &background, const QColor &text, double minimum = forGraphics);

@@ -4,14 +4,21 @@
 #include "ui/look/windowstyle.h"
 
 #include "ui/look/contrast.h"
+#include "ui/look/rawpicture.h"
 
 #include <QGroupBox>
-#include <QImageReader>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
 #include <qdrawutil.h>
+
+// The frame's picture is compiled into the core library, whose objects the
+// linker takes in only when something names them.
+static void initPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
 
 namespace ui
 {
@@ -22,6 +29,9 @@ namespace
 // Colours are chosen with something to spare over the least they need, for
 // the antialiased edges of letters and lines.
 constexpr double spare = 1.15;
+// An option's ring is round, so antialiased all the way: its pixels blend with
+// the window and the disc, and it is given more to spare.
+constexpr double ringSpare = 1.3;
 
 // Each text role and the background it is drawn on.
 struct TextRole {
@@ -74,6 +84,11 @@ QColor WindowStyle::focusColour(const QPalette &palette)
     return contrast::edgeBetween(palette.color(QPalette::Window), palette.color(QPalette::Base));
 }
 
+QColor WindowStyle::outline(const QColor &outside, const QColor &inside, const QColor &preferred)
+{
+    return contrast::outlineBetween(outside, inside, preferred, contrast::forGraphics * spare);
+}
+
 QPalette WindowStyle::readable(QPalette palette)
 {
     for (const TextRole &role : textRoles) {
@@ -112,6 +127,9 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
     case PE_FrameGroupBox:
         drawGroupBoxFrame(option, painter, widget);
         return;
+    case PE_IndicatorRadioButton:
+        drawOptionIndicator(option, painter);
+        return;
     default:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
@@ -129,18 +147,48 @@ void WindowStyle::drawFocusFrame(const QStyleOption *option, QPainter *painter)
     painter->restore();
 }
 
-// Fusion's own frame, from Fusion's own picture, but read as PNG by name:
-// Fusion reads it by file name alone, and a reader left to guess the format
-// loads every image plugin (SVG too) to ask it, for time and memory at start.
+// Fusion's disc, ring and dot, with a ring that stands out from the window
+// and from the disc, and a dot that stands out from the disc: Fusion's own
+// ring is a shade of the window colour that all but vanishes on dark ones.
+void WindowStyle::drawOptionIndicator(const QStyleOption *option, QPainter *painter)
+{
+    const QPalette &palette = option->palette;
+    const QColor window = palette.color(QPalette::Window);
+    const QColor disc = palette.color(QPalette::Base);
+    const QColor ring = contrast::outlineBetween(window, disc, window.darker(150),
+                                                 contrast::forGraphics * ringSpare);
+    // A ring a pixel and a half wide covers at least one pixel whole all
+    // round, so that its colour shows unblended.
+    constexpr qreal ringWidth = 1.5;
+    const QRectF box = option->rect;
+    const qreal radius = (std::min(box.width(), box.height()) - ringWidth) / 2;
+    const QPointF centre = box.center();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(ring, ringWidth));
+    painter->setBrush(disc);
+    painter->drawEllipse(centre, radius, radius);
+    if (option->state & State_On) {
+        const QColor dot = contrast::readableOn(disc, palette.color(QPalette::Text),
+                                                contrast::forGraphics * spare);
+        const qreal dotRadius = radius / 2.32;
+        painter->setPen(QPen(dot, 1));
+        painter->setBrush(dot);
+        painter->drawEllipse(centre, dotRadius, dotRadius);
+    }
+    painter->restore();
+}
+
+// Fusion's own frame, from Fusion's own picture, built in as raw pixels:
+// Fusion reads it as a PNG by file name alone, and a reader left to guess the
+// format loads every image plugin (SVG too) to ask it, for time and memory at
+// start; a PNG read by name still brings the PNG and zlib code in.
 void WindowStyle::drawGroupBoxFrame(const QStyleOption *option, QPainter *painter,
                                     const QWidget *widget) const
 {
     static const QPixmap frame = [] {
-        QImageReader reader(
-            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
-            "png");
-        reader.setAutoDetectImageFormat(false);
-        return QPixmap::fromImage(reader.read());
+        initPictures();
+        return QPixmap::fromImage(rawPicture(QStringLiteral(":/pictures/fusion_groupbox.raw")));
     }();
     // Fusion's margin above the frame, which leaves room for the title.
     constexpr int titleGap = 3;
@@ -148,6 +196,11 @@ void WindowStyle::drawGroupBoxFrame(const QStyleOption *option, QPainter *painte
     const auto *box = qobject_cast<const QGroupBox *>(widget);
     if (!box || box->isCheckable() || !box->title().isEmpty())
         top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+    // Stretched, as Fusion draws it. Its pieces could be repeated instead, for
+    // the same pixels and without the pool of threads that the scaling fills
+    // start (some 180 KB), but with Qt 6.4 on Wayland the program then hangs
+    // on exit in one run of five, in the display's teardown, where it did in
+    // one of forty.
     qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frame);
 }
 

@@ -24,6 +24,9 @@ public:
                      const QWidget *widget = nullptr) const override;
 
     static QColor focusColour(const QPalette &palette);
+    // The line round a control that carries no text: preferred, or as near to
+    // it as stands out from what is outside and what is inside the line.
+    static QColor outline(const QColor &outside, const QColor &inside, const QColor &preferred);
     // The desktop's palette with the text colours the window needs: text that
     // reads on its background, and disabled text that still reads but looks
     // plainly different.
@@ -31,6 +34,7 @@ public:
 
 private:
     static void drawFocusFrame(const QStyleOption *option, QPainter *painter);
+    static void drawOptionIndicator(const QStyleOption *option, QPainter *painter);
     void drawGroupBoxFrame(const QStyleOption *option, QPainter *painter,
                            const QWidget *widget) const;
 };

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QPointer>
+
+class QAccessibleEvent;
+
+namespace ui
+{
+
+// Holds back the state changes of hidden controls from screen readers. A win
+// disables 62 controls, most of them hidden, and a screen reader that is sent
+// a burst of more events than it can queue throws away what is said next.
+// A hidden control's state tells a reader nothing; the changes it missed are
+// sent when the control shows, if its state then differs from what the reader
+// was last told.
+class HiddenStateFilter
+{
+public:
+    // For the whole application; installing twice installs once.
+    static void install();
+    // How long a screen reader may still be busy with the events the window
+    // sent, by estimate: each event takes it eventMs.
+    static int catchUpMs();
+    static constexpr int eventMs = 25;
+
+private:
+    // A hidden control's states as last sent, for the bits held back since.
+    struct Withheld {
+        QPointer<QObject> object;
+        quint64 mask = 0;
+        quint64 sent = 0;
+    };
+
+    static void update(QAccessibleEvent *event);
+    static void forward(QAccessibleEvent *event);
+    static void sendMissedChanges();
+
+    static inline QAccessible::UpdateHandler s_next = nullptr;
+    static inline QHash<QObject *, Withheld> s_withheld;
+    // The events not yet worked through, as of the clock's last start.
+    static inline double s_backlog = 0;
+    static inline QElapsedTimer s_sinceBacklog;
+};
+
+} // namespace ui

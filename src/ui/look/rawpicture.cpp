@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/look/rawpicture.h"
+
+#include <QFile>
+#include <QtEndian>
+
+namespace ui
+{
+
+QImage rawPicture(const QString &resource)
+{
+    QFile file(resource);
+    quint32_le size[2];
+    if (!file.open(QIODevice::ReadOnly) ||
+        file.read(reinterpret_cast<char *>(size), sizeof size) != qint64(sizeof size))
+        return {};
+    const quint32 width = size[0];
+    const quint32 height = size[1];
+    const qint64 row = qint64(width) * 4;
+    if (width == 0 || height == 0 || file.size() != qint64(sizeof size) + row * height)
+        return {};
+    QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        if (file.read(reinterpret_cast<char *>(image.scanLine(y)), row) != row)
+            return {};
+    return image;
+}
+
+} // namespace ui

@@ -1,0 +1,267 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the window tells a screen reader of its controls' states: the
+// accessibility events that reach the platform's bridge, recorded where the
+// bridge would take them. Run on a display with an accessibility bus, where
+// the bridge is active.
+
+#include "rounddriver.h"
+#include "ui/access/accessiblefactory.h"
+#include "ui/access/announcer.h"
+#include "ui/access/hiddenstatefilter.h"
+
+#include <QAccessible>
+#include <QAccessibleEvent>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProcess>
+
+using namespace rounds;
+
+namespace
+{
+
+struct Sent {
+    QAccessible::Event type;
+    QObject *object;
+    QAccessible::State changed;
+    bool visible;
+};
+std::vector<Sent> sent;
+bool recording = false;
+
+// Stands where the platform's bridge would be: the window installs its own
+// handler in front of this one.
+void platform(QAccessibleEvent *event)
+{
+    if (!recording)
+        return;
+    const auto *widget = qobject_cast<QWidget *>(event->object());
+    QAccessible::State changed;
+    if (event->type() == QAccessible::StateChanged)
+        changed = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates();
+    sent.push_back({event->type(), event->object(), changed, widget && widget->isVisible()});
+}
+
+// The controls whose enabled state the platform was told of, in order.
+QList<QObject *> enabledChanges()
+{
+    QList<QObject *> out;
+    for (const Sent &s : sent)
+        if (s.type == QAccessible::StateChanged && s.changed.disabled)
+            out << s.object;
+    return out;
+}
+
+int hiddenStateChanges()
+{
+    int n = 0;
+    for (const Sent &s : sent)
+        n += s.type == QAccessible::StateChanged && !s.visible;
+    return n;
+}
+
+QWidget *letter(TestWindow &w, bool tiles, QChar c)
+{
+    const int i = c.unicode() - u'A';
+    return tiles ? static_cast<QWidget *>(w.window.lblLetter(i)) : w.window.cmdLetter(i);
+}
+
+} // namespace
+
+class TestBridgeEvents : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void textWaitsOutABurst_data();
+    void textWaitsOutABurst();
+    void outcomeTellsOnlyShownControls_data();
+    void outcomeTellsOnlyShownControls();
+    void resetTellsOnlyShownControls();
+    void missedChangeSentWhenShown_data();
+    void missedChangeSentWhenShown();
+};
+
+void TestBridgeEvents::initTestCase()
+{
+    QAccessible::installUpdateHandler(platform);
+    ui::installAccessibleInterfaces();
+    // Asking for the accessibility bus starts it; the bridge waits for it.
+    QProcess bus;
+    bus.start(QStringLiteral("dbus-send"),
+              {"--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+               "org.a11y.Bus.GetAddress"});
+    QVERIFY(bus.waitForFinished(20000) && bus.exitCode() == 0);
+    QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000));
+}
+
+void TestBridgeEvents::init()
+{
+    sent.clear();
+    recording = false;
+}
+
+void TestBridgeEvents::cleanup()
+{
+    recording = false;
+}
+
+void TestBridgeEvents::outcomeTellsOnlyShownControls_data()
+{
+    QTest::addColumn<bool>("tiles");
+    QTest::addColumn<QString>("guesses");
+    // The letters not yet guessed when the last guess comes, all shown.
+    QTest::addColumn<int>("lettersLeft");
+    QTest::addColumn<int>("shownSlots");
+    QTest::newRow("won with buttons") << false << "MXA" << 23 << 4;
+    QTest::newRow("won with tiles") << true << "AXM" << 23 << 4;
+    QTest::newRow("won in one guess") << false << "A" << 25 << 3;
+}
+
+// The guess that wins disables every letter and slot, shown or hidden; the
+// platform hears of the shown ones only, each once.
+void TestBridgeEvents::outcomeTellsOnlyShownControls()
+{
+    QFETCH(bool, tiles);
+    QFETCH(QString, guesses);
+    QFETCH(int, lettersLeft);
+    QFETCH(int, shownSlots);
+    TestWindow w;
+    const QString word = guesses.size() == 1 ? QStringLiteral("aaa") : QStringLiteral("Mama");
+    startTypedRound(w, word, tiles ? Yes : No);
+    for (QChar c : guesses.chopped(1)) {
+        if (tiles)
+            dropTile(w, c, 0);
+        else
+            guess(w, c);
+    }
+    recording = true;
+    if (tiles)
+        dropTile(w, guesses.back(), 0);
+    else
+        guess(w, guesses.back());
+    recording = false;
+    QCOMPARE(w.window.lblDisplay->text(), QStringLiteral("You Win"));
+
+    QCOMPARE(hiddenStateChanges(), 0);
+    const QList<QObject *> told = enabledChanges();
+    QCOMPARE(told.size(), lettersLeft + 1 + shownSlots);
+    QSet<QObject *> once(told.begin(), told.end());
+    QCOMPARE(once.size(), told.size());
+    QVERIFY(once.contains(letter(w, tiles, u'Z')));
+    QVERIFY(once.contains(letter(w, tiles, guesses.back())));
+    QVERIFY(once.contains(w.window.Text1(0)));
+    QVERIFY(!once.contains(letter(w, !tiles, u'Z')));
+    QVERIFY(!once.contains(w.window.Text1(shownSlots)));
+}
+
+// The reset hides the board and enables it again: of the hidden controls the
+// platform hears nothing but that they went.
+void TestBridgeEvents::resetTellsOnlyShownControls()
+{
+    TestWindow w;
+    startTypedRound(w, QStringLiteral("Ox"));
+    guess(w, u'O');
+    guess(w, u'X');
+    recording = true;
+    QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
+    recording = false;
+    QCOMPARE(hiddenStateChanges(), 0);
+    int hidden = 0;
+    for (const Sent &s : sent)
+        hidden += s.type == QAccessible::ObjectHide;
+    // 26 letter buttons and two slots.
+    QCOMPARE(hidden, 28);
+    // Only the options are enabled again where a reader can see them.
+    QCOMPARE(enabledChanges(), QList<QObject *>{w.window.optRandom});
+}
+
+void TestBridgeEvents::missedChangeSentWhenShown_data()
+{
+    QTest::addColumn<bool>("enabledAgain");
+    QTest::newRow("disabled while hidden") << false;
+    QTest::newRow("disabled and enabled again while hidden") << true;
+}
+
+// A control whose state changed while it was hidden is told of it when it
+// shows, unless it is back as it was.
+void TestBridgeEvents::missedChangeSentWhenShown()
+{
+    QFETCH(bool, enabledAgain);
+    QWidget window;
+    auto *label = new QLabel(QStringLiteral("L"), &window);
+    label->hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    recording = true;
+    label->setEnabled(false);
+    if (enabledAgain)
+        label->setEnabled(true);
+    QCOMPARE(hiddenStateChanges(), 0);
+    label->show();
+    recording = false;
+    const auto shown = std::find_if(sent.begin(), sent.end(), [&](const Sent &s) {
+        return s.type == QAccessible::ObjectShow && s.object == label;
+    });
+    QVERIFY(shown != sent.end());
+    const QList<QObject *> told = enabledChanges();
+    if (enabledAgain) {
+        QVERIFY(told.isEmpty());
+        return;
+    }
+    QCOMPARE(told, QList<QObject *>{label});
+    const auto change = std::find_if(sent.begin(), sent.end(), [&](const Sent &s) {
+        return s.type == QAccessible::StateChanged;
+    });
+    QVERIFY(change > shown);
+}
+
+void TestBridgeEvents::textWaitsOutABurst_data()
+{
+    QTest::addColumn<int>("events");
+    QTest::addColumn<int>("soonestMs");
+    QTest::addColumn<int>("latestMs");
+    QTest::newRow("no burst") << 0 << 500 << 1000;
+    // More than a win sends.
+    QTest::newRow("burst") << 80 << 1500 << 4000;
+}
+
+// A text asked for just before a burst of events is held back until a screen
+// reader can have worked through them: one that falls behind throws away
+// what is queued behind the burst.
+void TestBridgeEvents::textWaitsOutABurst()
+{
+    QFETCH(int, events);
+    QFETCH(int, soonestMs);
+    QFETCH(int, latestMs);
+    TestWindow w;
+    ui::Announcer *announcer = w.window.announcer;
+    // The start prompt has been said, a second ago.
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !announcer->accessibleName().isEmpty(); }, 10000));
+    QElapsedTimer sincePrompt;
+    sincePrompt.start();
+    QVERIFY(QTest::qWaitFor([&] { return sincePrompt.elapsed() >= 1000; }, 2000));
+    // The events of the window's start are worked through.
+    QVERIFY(QTest::qWaitFor([] { return ui::HiddenStateFilter::catchUpMs() == 0; }, 60000));
+
+    QElapsedTimer clock;
+    qint64 at = -1;
+    connect(announcer, &ui::Announcer::presented, announcer, [&] { at = clock.elapsed(); });
+    clock.start();
+    announcer->announce(QStringLiteral("Heard"));
+    // Each change of a shown control's enabled state is an event.
+    for (int i = 0; i < events / 2; ++i) {
+        w.window.cmdExit->setEnabled(false);
+        w.window.cmdExit->setEnabled(true);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return at >= 0; }, 10000));
+    QVERIFY2(at >= soonestMs && at <= latestMs, qPrintable(QString::number(at)));
+}
+
+QTEST_MAIN(TestBridgeEvents)
+#include "tst_bridgeevents.moc"
