@@ -45,9 +45,15 @@ bool clientsDecorate()
 bool decorationSettled(const QJsonObject &view, bool byClient)
 {
     const bool csd = view.value(QStringLiteral("border")).toString() == QStringLiteral("csd");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 draws its bar inside the window geometry that it gives sway, so
+    // the surface shows no growth to wait for: the window holding still does.
+    return csd == byClient;
+#else
     return csd == byClient &&
            (!csd || WaylandGame::rectOf(view, "window_rect").height() >
                         WaylandGame::rectOf(view, "geometry").height());
+#endif
 }
 
 // Waits until the view holds its place with its title bar settled; the last
