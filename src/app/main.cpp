@@ -15,6 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace
 {
 
@@ -54,27 +58,24 @@ QByteArray namedPlatform(int argc, char **argv)
     return platform;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Qt 6.4's Wayland client can hang as it closes its connection to the
+// compositor: its event thread waits in wl_display_read_events for a read
+// that never comes, and the application's destructor waits for that thread.
+// The game's own objects are gone by then and nothing is left to save, so on
+// Wayland the program ends without that teardown (under the sanitizers after
+// the leak check that would otherwise run at exit).
+[[noreturn]] void endWithoutTeardown(int status)
 {
-    chosenPlatform = namedPlatform(argc, argv);
-    // Without a chosen platform Qt looks for a Wayland or an X display.
-    if (chosenPlatform.isEmpty() && qgetenv("DISPLAY").isEmpty() &&
-        qgetenv("WAYLAND_DISPLAY").isEmpty()) {
-        std::fprintf(stderr, "vornak: no display to show the game on: neither DISPLAY nor "
-                             "WAYLAND_DISPLAY is set\n");
-        return 1;
-    }
-    previousHandler = qInstallMessageHandler(startupHandler);
-    QApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral(VORNAK_APP_ID));
-    // The X11 window class, which the menu entry names, whatever the binary is called.
-    QCoreApplication::setApplicationName(QStringLiteral(VORNAK_WM_CLASS));
-    qInstallMessageHandler(previousHandler);
-    for (const QString &line : std::as_const(startupMessages))
-        std::fprintf(stderr, "%s\n", qPrintable(line));
+    std::fflush(nullptr);
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(status);
+}
 
+// The game from its first window to its end; the exit status.
+int play()
+{
     app::Dispatcher *dispatcherRef = nullptr;
     runtime::WidgetDialogs dialogs([&] { return dispatcherRef && dispatcherRef->hasEnded(); });
     runtime::DefaultRandom random;
@@ -105,4 +106,31 @@ int main(int argc, char **argv)
     });
     const int status = QApplication::exec();
     return dispatcher.hasEnded() ? dispatcher.exitStatus() : status;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    chosenPlatform = namedPlatform(argc, argv);
+    // Without a chosen platform Qt looks for a Wayland or an X display.
+    if (chosenPlatform.isEmpty() && qgetenv("DISPLAY").isEmpty() &&
+        qgetenv("WAYLAND_DISPLAY").isEmpty()) {
+        std::fprintf(stderr, "vornak: no display to show the game on: neither DISPLAY nor "
+                             "WAYLAND_DISPLAY is set\n");
+        return 1;
+    }
+    previousHandler = qInstallMessageHandler(startupHandler);
+    QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(VORNAK_APP_ID));
+    // The X11 window class, which the menu entry names, whatever the binary is called.
+    QCoreApplication::setApplicationName(QStringLiteral(VORNAK_WM_CLASS));
+    qInstallMessageHandler(previousHandler);
+    for (const QString &line : std::as_const(startupMessages))
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+
+    const int status = play();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        endWithoutTeardown(status);
+    return status;
 }

@@ -101,7 +101,8 @@ void TestWayland::wonWithClicksThenCleared()
 
 void TestWayland::wonByDragAndDrop()
 {
-    WaylandGame game(*m_hand);
+    // The drags wait on the compositor's answers in the game's protocol log.
+    WaylandGame game(*m_hand, {"WAYLAND_DEBUG=client"});
     QVERIFY(game.waitForWindow());
     scenarios::wonByDragAndDrop(game, tag(game, QString()));
 }

@@ -13,6 +13,8 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+#include <optional>
+
 namespace
 {
 
@@ -30,15 +32,36 @@ void collectViews(const QJsonObject &node, QList<QJsonObject> &views)
             collectViews(child.toObject(), views);
 }
 
-// Waits until the view holds its place; the last look at it, or empty if it went away.
+// Whether the compositor's configuration has the clients draw their title bars.
+bool clientsDecorate()
+{
+    return WaylandGame::swaymsg({"-t", "get_config"}).contains(QStringLiteral("border csd"));
+}
+
+// Whether the window's title bar is drawn by the side that the configuration
+// names. Where the client draws it, sway switches the window over from its own
+// bar after the window maps, under load a second later, and the client area
+// moves down into a surface that has grown by Qt's bar and frame.
+bool decorationSettled(const QJsonObject &view, bool byClient)
+{
+    const bool csd = view.value(QStringLiteral("border")).toString() == QStringLiteral("csd");
+    return csd == byClient &&
+           (!csd || WaylandGame::rectOf(view, "window_rect").height() >
+                        WaylandGame::rectOf(view, "geometry").height());
+}
+
+// Waits until the view holds its place with its title bar settled; the last
+// look at it, or empty if it went away.
 QJsonObject waitUntilStill(const QString &title, qint64 pid, qint64 otherThan,
                            QDeadlineTimer deadline)
 {
+    const bool byClient = clientsDecorate();
     QJsonObject last;
     int same = 0;
     while (!deadline.hasExpired()) {
         const QJsonObject view = WaylandGame::findView(title, pid, otherThan);
-        const bool ready = !view.isEmpty() && view.value(QStringLiteral("focused")).toBool();
+        const bool ready = !view.isEmpty() && view.value(QStringLiteral("focused")).toBool() &&
+                           decorationSettled(view, byClient);
         if (ready && WaylandGame::rectOf(view, "rect") == WaylandGame::rectOf(last, "rect") &&
             WaylandGame::rectOf(view, "window_rect") == WaylandGame::rectOf(last, "window_rect")) {
             if (++same >= stillLooks)
@@ -67,6 +90,107 @@ bool showsFocusFrame(const QImage &shot)
     return highlighted > 20;
 }
 
+// One message of the game's protocol log, "[time] object@id.name(args)" for
+// an event, with " -> " before the object for a request.
+struct LogLine
+{
+    bool request = false;
+    QByteArray object; // without its id
+    QByteArray name;
+    QList<QByteArray> args;
+};
+
+LogLine parseLine(const QByteArray &line)
+{
+    LogLine parsed;
+    qsizetype at = line.indexOf("] ");
+    const qsizetype open = line.indexOf('(');
+    if (!line.startsWith('[') || at < 0 || open < at || !line.endsWith(')'))
+        return {};
+    at += 2;
+    if (line.mid(at, 3) == " ->") {
+        parsed.request = true;
+        at += 4;
+    }
+    const QByteArray target = line.mid(at, open - at);
+    const qsizetype dot = target.lastIndexOf('.');
+    parsed.object = target.left(target.indexOf('@'));
+    parsed.name = target.mid(dot + 1);
+    for (const QByteArray &arg : line.mid(open + 1, line.size() - open - 2).split(','))
+        parsed.args.append(arg.trimmed());
+    return parsed;
+}
+
+// Where on the game's surface the pointer of an enter or motion event is.
+QPoint placeIn(const LogLine &line)
+{
+    const qsizetype x = line.name == "enter" ? 2 : 1;
+    return QPoint(qRound(line.args.value(x).toDouble()), qRound(line.args.value(x + 1).toDouble()));
+}
+
+// The compositor passes each answer of the target (accept) on to the game, the
+// drag's source (target), and tells it the action that the target chose
+// (action) when that changes. It ends the drag with a drop if that action is
+// not none, and cancels it otherwise. What the game's log tells of the first
+// drag after the place `from`, at the place that is `offset` from the press.
+struct DragState
+{
+    bool started = false;
+    bool answered = false; // the compositor has passed on the answer for the last place
+    bool drops = false;    // and letting go there drops
+    bool dropped = false;
+    bool cancelled = false;
+};
+
+DragState dragState(const QByteArray &log, qsizetype from, QPoint offset)
+{
+    DragState state;
+    QPoint pointer(-1, -1);
+    std::optional<QPoint> end;
+    bool atEnd = false, gameAnswered = false;
+    int accepts = 0, targets = 0, action = 0;
+    qsizetype lineStart = 0;
+    while (lineStart < log.size()) {
+        const qsizetype lineEnd = log.indexOf('\n', lineStart);
+        if (lineEnd < 0)
+            break; // a line still being written
+        const LogLine line = parseLine(log.mid(lineStart, lineEnd - lineStart));
+        const bool afterMark = lineStart >= from;
+        lineStart = lineEnd + 1;
+        if (line.object == "wl_pointer" && !line.request &&
+            (line.name == "enter" || line.name == "motion")) {
+            pointer = placeIn(line);
+        } else if (afterMark && !end && line.object == "wl_pointer" && line.name == "button" &&
+                   line.args.value(3) == "1") {
+            end = pointer + offset;
+        } else if (!end || state.dropped || state.cancelled) {
+            continue;
+        } else if (line.request && line.name == "start_drag") {
+            state.started = true;
+        } else if (!state.started) {
+            continue;
+        } else if (!line.request && line.object == "wl_data_device" &&
+                   (line.name == "enter" || line.name == "motion")) {
+            atEnd = placeIn(line) == *end;
+            gameAnswered = false;
+        } else if (line.request && line.object == "wl_data_offer" && line.name == "accept") {
+            ++accepts;
+            gameAnswered = atEnd;
+        } else if (!line.request && line.object == "wl_data_source" && line.name == "target") {
+            ++targets;
+        } else if (!line.request && line.object == "wl_data_source" && line.name == "action") {
+            action = line.args.value(0).toInt();
+        } else if (!line.request && line.object == "wl_data_device" && line.name == "drop") {
+            state.dropped = true;
+        } else if (!line.request && line.object == "wl_data_source" && line.name == "cancelled") {
+            state.cancelled = true;
+        }
+    }
+    state.answered = gameAnswered && targets >= accepts;
+    state.drops = state.answered && action != 0;
+    return state;
+}
+
 } // namespace
 
 WaylandGame::WaylandGame(VirtualHand &hand, const QStringList &environment,
@@ -80,9 +204,9 @@ WaylandGame::WaylandGame(VirtualHand &hand, const QStringList &environment,
     for (const QString &entry : environment)
         env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     m_game.setProcessEnvironment(env);
-    m_game.setProcessChannelMode(env.contains(QStringLiteral("WAYLAND_DEBUG"))
-                                     ? QProcess::ForwardedOutputChannel
-                                     : QProcess::ForwardedChannels);
+    m_keepsLog = env.contains(QStringLiteral("WAYLAND_DEBUG"));
+    m_game.setProcessChannelMode(m_keepsLog ? QProcess::ForwardedOutputChannel
+                                            : QProcess::ForwardedChannels);
     m_game.start(QStringLiteral(VORNAK_BINARY), arguments);
 }
 
@@ -218,19 +342,49 @@ bool WaylandGame::clickOnScreen(QPoint at)
            input(QStringLiteral("down")) && input(QStringLiteral("up")) && rest();
 }
 
+// The window can move after it has mapped, as when its title bar changes
+// hands; a new place counts once it holds over a few looks.
+bool WaylandGame::refreshGeometry()
+{
+    QRect last;
+    int same = 0;
+    QDeadlineTimer deadline(patienceMs);
+    while (!deadline.hasExpired()) {
+        const QJsonObject view = window();
+        if (view.isEmpty())
+            return false;
+        const QRect area = clientArea(view);
+        if (area == m_geometry)
+            return true;
+        same = area == last ? same + 1 : 0;
+        last = area;
+        if (same >= stillLooks) {
+            qInfo("the window moved from %d,%d to %d,%d", m_geometry.x(), m_geometry.y(), area.x(),
+                  area.y());
+            m_geometry = area;
+            return true;
+        }
+        QTest::qWait(lookEveryMs);
+    }
+    return false;
+}
+
 bool WaylandGame::click(QPoint at)
 {
-    return clickOnScreen(m_geometry.topLeft() + at);
+    return refreshGeometry() && clickOnScreen(m_geometry.topLeft() + at);
 }
 
 bool WaylandGame::drag(QPoint from, QPoint to)
 {
+    if (!m_keepsLog) {
+        qWarning("a drag needs the game's protocol log: start it with WAYLAND_DEBUG");
+        return false;
+    }
+    if (!refreshGeometry())
+        return false;
     const QPoint start = m_geometry.topLeft() + from;
     const QPoint end = m_geometry.topLeft() + to;
-    // The compositor draws the dragged tile beside the pointer once the drag is
-    // under way; this part of it is clear of the pointer's arrow.
-    const QRect besidePointer(end + QPoint(14, 4), QSize(18, 24));
-    const QImage before = screenshotOf(besidePointer);
+    const qsizetype mark = protocolLog().size();
     if (!input(QStringLiteral("move %1 %2").arg(start.x()).arg(start.y())) ||
         !input(QStringLiteral("down")))
         return false;
@@ -241,10 +395,33 @@ bool WaylandGame::drag(QPoint from, QPoint to)
         if (!input(QStringLiteral("move %1 %2").arg(p.x()).arg(p.y())))
             return false;
     }
+    // Letting go before the compositor has passed on the target's answer for
+    // this place would cancel a drop that the target takes.
     QDeadlineTimer deadline(patienceMs);
-    while (screenshotOf(besidePointer) == before && !deadline.hasExpired())
+    DragState state = dragState(protocolLog(), mark, end - start);
+    while (!state.answered && !deadline.hasExpired()) {
         QTest::qWait(lookEveryMs);
-    return input(QStringLiteral("up")) && rest() && !deadline.hasExpired();
+        state = dragState(protocolLog(), mark, end - start);
+    }
+    if (!state.answered) {
+        qWarning(state.started ? "the compositor never answered the drag's last place"
+                               : "the drag never started");
+        return false;
+    }
+    const bool drops = state.drops;
+    if (!input(QStringLiteral("up")) || !rest())
+        return false;
+    while (!state.dropped && !state.cancelled && !deadline.hasExpired()) {
+        QTest::qWait(lookEveryMs);
+        state = dragState(protocolLog(), mark, end - start);
+    }
+    if (state.dropped != drops || state.cancelled == drops) {
+        qWarning("the drag ended with %s", state.dropped     ? "a drop"
+                                           : state.cancelled ? "a cancel"
+                                                             : "neither drop nor cancel");
+        return false;
+    }
+    return true;
 }
 
 bool WaylandGame::key(const QString &keys)
@@ -290,12 +467,14 @@ bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
     if (!key(dragAndDrop ? QStringLiteral("Return") : QStringLiteral("alt+n")))
         return false;
     // The round is set up once the game window has the keyboard again and shows
-    // its first slot, white and empty.
+    // its first slot, white and empty, and its letters; under load the slots
+    // show a frame or more before the letters.
     QDeadlineTimer deadline(patienceMs);
     while (!deadline.hasExpired()) {
         const QImage shot = screenshot();
         if (window().value(QStringLiteral("focused")).toBool() &&
-            shot.pixelColor(72 + 16, 280 + 3) == Qt::white)
+            shot.pixelColor(72 + 16, 280 + 3) == Qt::white &&
+            inkIn(shot, geometry::letter(u'A')).pixels > 0)
             return true;
         QTest::qWait(lookEveryMs);
     }

@@ -48,7 +48,10 @@ public:
     // Points are in the window's layout pixels.
     bool click(QPoint at);
     bool clickOnScreen(QPoint at);
-    // Presses on a tile, moves in steps and lets go once the dragged tile shows at the target.
+    // Presses on a tile, moves in steps and lets go once the compositor has told
+    // the game what the target answered for the last place; false if the drag
+    // did not start, was never answered, or did not end with the drop or the
+    // cancel that the answer promised. Needs the game's protocol log (WAYLAND_DEBUG).
     bool drag(QPoint from, QPoint to);
     // Starts a Make up Word round: types the word into the prompt and answers
     // the drag question (Yes: tiles) with the keyboard. False if a dialog never shows.
@@ -85,6 +88,8 @@ public:
     static QRect rectOf(const QJsonObject &view, const char *key);
 
 private:
+    // Takes the window's place anew from the compositor's tree; false if it has gone.
+    bool refreshGeometry();
     bool input(const QString &command);
     bool rest();
 
@@ -93,4 +98,5 @@ private:
     QRect m_geometry;
     qint64 m_windowId = -1; // the game window's node in the compositor's tree
     QByteArray m_log;
+    bool m_keepsLog = false;
 };
