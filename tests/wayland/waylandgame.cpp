@@ -56,7 +56,7 @@ QJsonObject waitUntilStill(const QString &title, qint64 pid, qint64 otherThan,
                            QDeadlineTimer deadline)
 {
     const bool byClient = clientsDecorate();
-    QJsonObject last;
+    QJsonObject last, seen;
     int same = 0;
     while (!deadline.hasExpired()) {
         const QJsonObject view = WaylandGame::findView(title, pid, otherThan);
@@ -70,8 +70,16 @@ QJsonObject waitUntilStill(const QString &title, qint64 pid, qint64 otherThan,
             same = 0;
         }
         last = ready ? view : QJsonObject();
+        seen = view;
         QTest::qWait(lookEveryMs);
     }
+    if (!seen.isEmpty())
+        qWarning("\"%s\" never held still with its title bar settled: border %s, window_rect %d high, "
+                 "geometry %d high, focused %d",
+                 qPrintable(title), qPrintable(seen.value(QStringLiteral("border")).toString()),
+                 WaylandGame::rectOf(seen, "window_rect").height(),
+                 WaylandGame::rectOf(seen, "geometry").height(),
+                 int(seen.value(QStringLiteral("focused")).toBool()));
     return {};
 }
 
@@ -90,8 +98,10 @@ bool showsFocusFrame(const QImage &shot)
     return highlighted > 20;
 }
 
-// One message of the game's protocol log, "[time] object@id.name(args)" for
-// an event, with " -> " before the object for a request.
+// One message of the game's protocol log: "[time] object@id.name(args)" for
+// an event, with "-> " before the object for a request. From libwayland 1.23
+// on an id is written "object#id", and an event may carry its queue's name,
+// "{Default Queue}", before the object.
 struct LogLine
 {
     bool request = false;
@@ -103,19 +113,22 @@ struct LogLine
 LogLine parseLine(const QByteArray &line)
 {
     LogLine parsed;
-    qsizetype at = line.indexOf("] ");
+    const qsizetype stamp = line.indexOf("] ");
     const qsizetype open = line.indexOf('(');
-    if (!line.startsWith('[') || at < 0 || open < at || !line.endsWith(')'))
+    if (!line.startsWith('[') || stamp < 0 || open < stamp || !line.endsWith(')'))
         return {};
-    at += 2;
-    if (line.mid(at, 3) == " ->") {
+    QByteArray target = line.mid(stamp + 2, open - stamp - 2).trimmed();
+    if (target.startsWith('{'))
+        target = target.mid(target.indexOf('}') + 1).trimmed();
+    if (target.startsWith("->")) {
         parsed.request = true;
-        at += 4;
+        target = target.mid(2).trimmed();
     }
-    const QByteArray target = line.mid(at, open - at);
-    const qsizetype dot = target.lastIndexOf('.');
-    parsed.object = target.left(target.indexOf('@'));
-    parsed.name = target.mid(dot + 1);
+    qsizetype id = target.indexOf('@');
+    if (id < 0)
+        id = target.indexOf('#');
+    parsed.object = target.left(id);
+    parsed.name = target.mid(target.lastIndexOf('.') + 1);
     for (const QByteArray &arg : line.mid(open + 1, line.size() - open - 2).split(','))
         parsed.args.append(arg.trimmed());
     return parsed;
