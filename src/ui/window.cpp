@@ -65,8 +65,11 @@ QWidget *makeWidget(const ControlSpec &row, QWidget *parent)
     const QString caption = QString::fromUtf8(row.caption);
     switch (row.kind) {
     case Kind::Label: {
-        auto *label = new QLabel(caption, parent);
+        // Plain text before the caption: a caption set first is tested for
+        // markup, which brings Qt's text document code in for nothing.
+        auto *label = new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
+        label->setText(caption);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
         return label;

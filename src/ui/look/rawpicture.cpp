@@ -11,9 +11,11 @@ namespace ui
 
 QImage rawPicture(const QString &resource)
 {
+    // Read straight into the image: a buffered read would bring Qt's
+    // read buffer code in at start for pictures read once.
     QFile file(resource);
     quint32_le size[2];
-    if (!file.open(QIODevice::ReadOnly) ||
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
         file.read(reinterpret_cast<char *>(size), sizeof size) != qint64(sizeof size))
         return {};
     const quint32 width = size[0];
