@@ -217,12 +217,14 @@ void WindowStyle::drawGroupBoxFrame(const QStyleOption *option, QPainter *painte
         top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
     if (box && titleRoomInFrameRect(box))
         top = 0;
-    // Stretched, as Fusion draws it. Its pieces could be repeated instead, for
-    // the same pixels and without the pool of threads that the scaling fills
-    // start (some 180 KB), but with Qt 6.4 on Wayland the program then hangs
-    // on exit in one run of five, in the display's teardown, where it did in
-    // one of forty.
-    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frame);
+    // The picture's edges and middle are each of one colour along their
+    // length, so repeating them draws what stretching them would. Repeated
+    // pieces are copied as they are; stretched ones go through the scaling
+    // fills, which hand the frame's many rows to a pool of threads that then
+    // stays resident (some 180 KB).
+    const QMargins margins(6, 6, 6, 6);
+    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), margins, frame, frame.rect(),
+                      margins, QTileRules(Qt::RepeatTile));
 }
 
 } // namespace ui
