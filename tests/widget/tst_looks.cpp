@@ -332,6 +332,9 @@ void TestLooks::contrastOfReferencePairs_data()
     QTest::newRow("#0000ff on white") << QColor(0x0000ff) << QColor(Qt::white) << 8.59;
     QTest::newRow("#00ff00 on black") << QColor(0x00ff00) << QColor(Qt::black) << 15.30;
     QTest::newRow("yellow on yellow") << QColor(Qt::yellow) << QColor(Qt::yellow) << 1.0;
+    QTest::newRow("#949494 on white") << QColor(0x949494) << QColor(Qt::white) << 3.03;
+    QTest::newRow("blue on yellow") << QColor(Qt::blue) << QColor(Qt::yellow) << 8.00;
+    QTest::newRow("yellow on blue") << QColor(Qt::yellow) << QColor(Qt::blue) << 8.00;
 }
 
 // The tests' meter and the window's own both give the published ratios, to
