@@ -4,7 +4,7 @@
 #include "app/dispatcher.h"
 #include "app/program.h"
 #include "runtime/defaultrandom.h"
-#include "runtime/widgetdialogs.h"
+#include "ui/dialogs/widgetdialogs.h"
 #include "ui/look/rawpicture.h"
 
 #include <QApplication>
@@ -77,7 +77,7 @@ QByteArray namedPlatform(int argc, char **argv)
 int play()
 {
     app::Dispatcher *dispatcherRef = nullptr;
-    runtime::WidgetDialogs dialogs([&] { return dispatcherRef && dispatcherRef->hasEnded(); });
+    ui::WidgetDialogs dialogs([&] { return dispatcherRef && dispatcherRef->hasEnded(); });
     runtime::DefaultRandom random;
     app::Program *programRef = nullptr;
     app::Dispatcher dispatcher(dialogs, [&](int status) {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "rounddriver.h"
-#include "runtime/inputbox.h"
+#include "ui/dialogs/inputbox.h"
 #include "ui/controls/picturebox.h"
 
 #include <QAccessible>
@@ -281,7 +281,7 @@ void TestAccessibility::wordPromptIsNamed()
 {
     const QString prompt =
         QStringLiteral("Please Enter a Word. The word can be no longer than 10 letters.");
-    runtime::InputBox box(prompt, QString());
+    ui::InputBox box(prompt, QString());
     auto *edit = box.findChild<QLineEdit *>();
     QVERIFY(edit);
     QCOMPARE(accessible(edit)->text(QAccessible::Name), prompt);

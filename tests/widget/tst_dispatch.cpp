@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/inputbox.h"
+#include "ui/dialogs/inputbox.h"
 #include "runtime/programend.h"
-#include "runtime/widgetdialogs.h"
+#include "ui/dialogs/widgetdialogs.h"
 #include "testwindow.h"
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/picturebox.h"
@@ -199,7 +199,7 @@ void TestDispatch::messageBox()
     QFETCH(QString, title);
     QFETCH(QString, action);
     QFETCH(int, expected);
-    runtime::WidgetDialogs dialogs({});
+    ui::WidgetDialogs dialogs({});
     QMessageBox::Icon icon = QMessageBox::Critical;
     QString shownTitle, text;
     Qt::TextFormat format = Qt::RichText;
@@ -252,7 +252,7 @@ void TestDispatch::questionDetail_data()
 void TestDispatch::questionDetail()
 {
     QFETCH(QString, detail);
-    runtime::WidgetDialogs dialogs({});
+    ui::WidgetDialogs dialogs({});
     const QString prompt = QStringLiteral("Do You Want to play?");
     QStringList heard;
     qreal promptPoints = 0, detailPoints = 0;
@@ -319,7 +319,7 @@ void TestDispatch::inputBox()
     QFETCH(QString, typed);
     QFETCH(QString, finish);
     QFETCH(QString, expected);
-    runtime::WidgetDialogs dialogs({});
+    ui::WidgetDialogs dialogs({});
     QString title = "unset";
     whenDialogShows([&](QWidget *dialog) {
         title = dialog->windowTitle();
@@ -346,7 +346,7 @@ void TestDispatch::promptsShareTheirButtonIcons()
     const auto restore = qScopeGuard([&] { QApplication::setStyle(styleName); });
     QList<qint64> keys[2];
     for (QList<qint64> &prompt : keys) {
-        runtime::InputBox box(QStringLiteral("Please Enter a Word."), QString());
+        ui::InputBox box(QStringLiteral("Please Enter a Word."), QString());
         auto *buttons = box.findChild<QDialogButtonBox *>();
         QVERIFY(buttons);
         for (auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
@@ -361,7 +361,7 @@ void TestDispatch::promptsShareTheirButtonIcons()
 
 void TestDispatch::reportShowsNumberAndText()
 {
-    runtime::WidgetDialogs dialogs({});
+    ui::WidgetDialogs dialogs({});
     QString text;
     whenDialogShows([&](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "rounddriver.h"
-#include "runtime/inputbox.h"
+#include "ui/dialogs/inputbox.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -143,7 +143,7 @@ void TestHostile::everythingShownIsPlainText()
     TestWindow w;
     for (QLabel *label : w.window.findChildren<QLabel *>())
         QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
-    runtime::InputBox box(QStringLiteral("<b>prompt</b>"), QString());
+    ui::InputBox box(QStringLiteral("<b>prompt</b>"), QString());
     for (QLabel *label : box.findChildren<QLabel *>())
         QCOMPARE(label->textFormat(), Qt::PlainText);
 }
@@ -151,7 +151,7 @@ void TestHostile::everythingShownIsPlainText()
 // The real word prompt keeps a megabyte pasted into it, whole.
 void TestHostile::megabyteThroughTheRealPrompt()
 {
-    runtime::InputBox box(QStringLiteral("Please Enter a Word."), QString());
+    ui::InputBox box(QStringLiteral("Please Enter a Word."), QString());
     const QString megabyte(1 << 20, u'w');
     box.findChild<QLineEdit *>()->insert(megabyte);
     QCOMPARE(box.text(), megabyte);

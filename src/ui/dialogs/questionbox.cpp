@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/questionbox.h"
+#include "ui/dialogs/questionbox.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 
-namespace runtime
+namespace ui
 {
 
 namespace
@@ -54,4 +54,4 @@ void QuestionBox::closeEvent(QCloseEvent *event)
     event->ignore();
 }
 
-} // namespace runtime
+} // namespace ui

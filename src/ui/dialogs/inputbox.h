@@ -7,7 +7,7 @@
 
 class QLineEdit;
 
-namespace runtime
+namespace ui
 {
 
 // Prompt, one line of text, OK and Cancel. Unlike QInputDialog it shows its
@@ -24,4 +24,4 @@ private:
     QLineEdit *m_edit;
 };
 
-} // namespace runtime
+} // namespace ui

@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/widgetdialogs.h"
+#include "ui/dialogs/widgetdialogs.h"
 
-#include "runtime/inputbox.h"
 #include "runtime/programend.h"
-#include "runtime/questionbox.h"
 #include "runtime/runtimeerror.h"
+#include "ui/dialogs/inputbox.h"
+#include "ui/dialogs/questionbox.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace runtime
+namespace ui
 {
 
 WidgetDialogs::WidgetDialogs(std::function<bool()> hasEnded) : m_hasEnded(std::move(hasEnded)) {}
@@ -33,7 +33,7 @@ QString WidgetDialogs::inputBox(const QString &prompt, const QString &title)
     return accepted ? box.text() : QString();
 }
 
-void WidgetDialogs::report(const RuntimeError &error)
+void WidgetDialogs::report(const runtime::RuntimeError &error)
 {
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(displayName),
                     QStringLiteral("Vornak stopped because of an unexpected error.\n\n"
@@ -48,7 +48,7 @@ void WidgetDialogs::report(const RuntimeError &error)
 void WidgetDialogs::abandonIfEnded() const
 {
     if (m_hasEnded && m_hasEnded())
-        throw ProgramEnd{};
+        throw runtime::ProgramEnd{};
 }
 
-} // namespace runtime
+} // namespace ui

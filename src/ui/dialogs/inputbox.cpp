@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/inputbox.h"
+#include "ui/dialogs/inputbox.h"
 
 #include "runtime/dialogs.h"
 
@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <limits>
 
-namespace runtime
+namespace ui
 {
 
 namespace
@@ -58,7 +58,7 @@ InputBox::InputBox(const QString &prompt, const QString &title, QWidget *parent)
     : QDialog(parent), m_edit(new QLineEdit(this))
 {
     // Left untitled, the window system would name the prompt after the executable.
-    setWindowTitle(title.isEmpty() ? QString::fromLatin1(Dialogs::displayName) : title);
+    setWindowTitle(title.isEmpty() ? QString::fromLatin1(runtime::Dialogs::displayName) : title);
     setObjectName(QStringLiteral("inputBox"));
     auto *label = new QLabel(prompt, this);
     label->setTextFormat(Qt::PlainText);
@@ -83,4 +83,4 @@ QString InputBox::text() const
     return m_edit->text();
 }
 
-} // namespace runtime
+} // namespace ui

@@ -9,12 +9,12 @@
 #include <QWidget>
 #include <functional>
 
-namespace runtime
+namespace ui
 {
 
 // The dialogs as real modal Qt windows over the game window. Every text is
 // shown as plain text.
-class WidgetDialogs : public Dialogs
+class WidgetDialogs : public runtime::Dialogs
 {
 public:
     // hasEnded tells whether the program ended while a dialog was open (a
@@ -25,7 +25,7 @@ public:
 
     int messageBox(const QString &prompt, const QString &title, const QString &detail) override;
     QString inputBox(const QString &prompt, const QString &title) override;
-    void report(const RuntimeError &error) override;
+    void report(const runtime::RuntimeError &error) override;
 
 private:
     void abandonIfEnded() const;
@@ -34,4 +34,4 @@ private:
     std::function<bool()> m_hasEnded;
 };
 
-} // namespace runtime
+} // namespace ui

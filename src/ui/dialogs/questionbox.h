@@ -5,7 +5,7 @@
 
 #include <QMessageBox>
 
-namespace runtime
+namespace ui
 {
 
 // A Yes/No question that only Yes or No answers: Escape and the close box do
@@ -24,4 +24,4 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 };
 
-} // namespace runtime
+} // namespace ui
