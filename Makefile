@@ -17,7 +17,8 @@ MAKEFLAGS += --no-print-directory
 	screenreader-load clean test-debian13 build-unstable
 
 # The tests need their own tools, which only the test targets install; the
-# rest configure without them. A tree that `make test` configured keeps them.
+# rest configure without them. A tree that `make test` configured keeps them,
+# with every test: those that need a display, root or a second build as well.
 TESTING ?= $(or $(shell sed -n 's/^BUILD_TESTING:BOOL=//p' $(BUILD_DIR)/CMakeCache.txt 2>/dev/null),OFF)
 
 # What building and running need; the test tools come with `make test`.
@@ -29,7 +30,7 @@ setup-test:
 
 configure: setup
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(TESTING) \
-		$(CONFIGURE_ARGS) >/dev/null
+		-DVORNAK_SYSTEM_TESTS=$(TESTING) $(CONFIGURE_ARGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -37,7 +38,7 @@ build: configure
 # The program and its tests again under AddressSanitizer and UBSan.
 build-sanitize: setup-test
 	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNAK_SANITIZE=ON \
-		-DVORNAK_WERROR=ON -DBUILD_TESTING=ON >/dev/null
+		-DVORNAK_WERROR=ON -DBUILD_TESTING=ON -DVORNAK_SYSTEM_TESTS=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 
 # Only the game, quietly: its build log is shown when the build fails. The log
