@@ -14,7 +14,7 @@ SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 MAKEFLAGS += --no-print-directory
 
 .PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench soak \
-	screenreader-load clean test-debian13 build-unstable
+	screenreader-load clean test-debian13 build-unstable test-packager
 
 # The tests need their own tools, which only the test targets install; the
 # rest configure without them. A tree that `make test` configured keeps them,
@@ -119,6 +119,13 @@ test-debian13:
 build-unstable:
 	scripts/in-fresh-root unstable $(ROOTS)/unstable-$$$$ "scripts/setup test && \
 		make build TESTING=ON CONFIGURE_ARGS=-DVORNAK_WERROR=ON JOBS=$(JOBS) && make build-sanitize JOBS=$(JOBS)"
+
+# A distribution's build in a fresh Debian 12 root that has only the build
+# packages: the plain CMake configure, build and ctest as an ordinary user with
+# no network, then a Debian package made by dpkg-buildpackage with debhelper
+# (tests/packager/check-packager-build). Not part of .ci/run.
+test-packager:
+	scripts/in-fresh-root bookworm $(ROOTS)/bookworm-packager-$$$$ tests/packager/check-packager-build $(JOBS)
 
 # Won and lost rounds with the Orca screen reader listening while every core
 # is busy: what Orca said of each guess and each outcome.
