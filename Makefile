@@ -14,10 +14,11 @@ SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 MAKEFLAGS += --no-print-directory
 
 .PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench soak \
-	screenreader-load clean test-debian13 build-unstable
+	screenreader-load clean test-debian13 build-unstable test-packager
 
 # The tests need their own tools, which only the test targets install; the
-# rest configure without them. A tree that `make test` configured keeps them.
+# rest configure without them. A tree that `make test` configured keeps them,
+# with every test: those that need a display, root or a second build as well.
 TESTING ?= $(or $(shell sed -n 's/^BUILD_TESTING:BOOL=//p' $(BUILD_DIR)/CMakeCache.txt 2>/dev/null),OFF)
 
 # What building and running need; the test tools come with `make test`.
@@ -29,7 +30,7 @@ setup-test:
 
 configure: setup
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(TESTING) \
-		$(CONFIGURE_ARGS) >/dev/null
+		-DVORNAK_SYSTEM_TESTS=$(TESTING) $(CONFIGURE_ARGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -37,7 +38,7 @@ build: configure
 # The program and its tests again under AddressSanitizer and UBSan.
 build-sanitize: setup-test
 	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNAK_SANITIZE=ON \
-		-DVORNAK_WERROR=ON -DBUILD_TESTING=ON >/dev/null
+		-DVORNAK_WERROR=ON -DBUILD_TESTING=ON -DVORNAK_SYSTEM_TESTS=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 
 # Only the game, quietly: its build log is shown when the build fails. The log
@@ -118,6 +119,13 @@ test-debian13:
 build-unstable:
 	scripts/in-fresh-root unstable $(ROOTS)/unstable-$$$$ "scripts/setup test && \
 		make build TESTING=ON CONFIGURE_ARGS=-DVORNAK_WERROR=ON JOBS=$(JOBS) && make build-sanitize JOBS=$(JOBS)"
+
+# A distribution's build in a fresh Debian 12 root that has only the build
+# packages: the plain CMake configure, build and ctest as an ordinary user with
+# no network, then a Debian package made by dpkg-buildpackage with debhelper
+# (tests/packager/check-packager-build). Not part of .ci/run.
+test-packager:
+	scripts/in-fresh-root bookworm $(ROOTS)/bookworm-packager-$$$$ tests/packager/check-packager-build $(JOBS)
 
 # Won and lost rounds with the Orca screen reader listening while every core
 # is busy: what Orca said of each guess and each outcome.
