@@ -14,7 +14,7 @@ SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 MAKEFLAGS += --no-print-directory
 
 .PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench soak \
-	screenreader-load clean test-debian13 build-unstable test-packager
+	screenreader-load clean test-debian13 build-unstable test-packager build-windows test-windows bench-windows
 
 # The tests need their own tools, which only the test targets install; the
 # rest configure without them. A tree that `make test` configured keeps them,
@@ -137,5 +137,25 @@ screenreader-load: setup-test
 	@cmake --build $(BUILD_DIR) --target vornak screenreaderload -j $(JOBS)
 	bench/screenreader-load $(BUILD_DIR) $(SR_WON) $(SR_LOST) $(SR_LOAD)
 
+# The game cross-built for 64-bit Windows, with warnings as errors, and its
+# zip and installer in $(WINDOWS_BUILD_DIR)/windows/ (docs/windows.md). The
+# first run builds Qt for Windows from Debian's source into a cache outside
+# the tree. Not part of .ci/run.
+WINDOWS_BUILD_DIR ?= build-windows
+build-windows:
+	@scripts/setup windows
+	@qt=$$(JOBS=$(JOBS) scripts/windows/build-qt) && \
+		$$qt/bin/qt-cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
+		-DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/scripts/windows/mingw-w64-x86_64.cmake \
+		-DBUILD_TESTING=OFF -DVORNAK_WERROR=ON >/dev/null
+	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+	@cmake --build $(WINDOWS_BUILD_DIR) --target windows_package
+
+# The Windows build played end to end under wine, at 96 and 144 DPI, then
+# installed, started from its Start-menu entry and uninstalled.
+test-windows: build-windows
+	@$(MAKE) build TESTING=ON CONFIGURE_ARGS=-DVORNAK_WERROR=ON >/dev/null
+	tests/windows/check-windows $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_BUILD_DIR)

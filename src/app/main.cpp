@@ -113,13 +113,16 @@ int play()
 int main(int argc, char **argv)
 {
     chosenPlatform = namedPlatform(argc, argv);
-    // Without a chosen platform Qt looks for a Wayland or an X display.
+#ifndef Q_OS_WIN
+    // Without a chosen platform Qt looks for a Wayland or an X display;
+    // Windows always has its desktop.
     if (chosenPlatform.isEmpty() && qgetenv("DISPLAY").isEmpty() &&
         qgetenv("WAYLAND_DISPLAY").isEmpty()) {
         std::fprintf(stderr, "vornak: no display to show the game on: neither DISPLAY nor "
                              "WAYLAND_DISPLAY is set\n");
         return 1;
     }
+#endif
     previousHandler = qInstallMessageHandler(startupHandler);
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(VORNAK_APP_ID));

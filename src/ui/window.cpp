@@ -5,12 +5,12 @@
 
 #include "ui/access/accessiblefactory.h"
 #include "ui/access/announcer.h"
-#include "ui/layout.h"
 #include "ui/controls/letterslot.h"
 #include "ui/controls/lettertile.h"
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/picturebox.h"
 #include "ui/controls/timer.h"
+#include "ui/layout.h"
 #include "ui/look/windowstyle.h"
 
 #include <QApplication>
@@ -40,11 +40,13 @@ QFont fontOf(const FontSpec &row)
     return font;
 }
 
-// The layout was drawn for these classic fonts. Liberation Sans matches
-// Arial's metrics and is no wider than MS Sans Serif at these sizes, where a
-// wider fallback would cut captions off.
+// The layout was drawn for these classic fonts, which Windows has (it maps
+// MS Sans Serif itself). Elsewhere Liberation Sans matches Arial's metrics and
+// is no wider than MS Sans Serif at these sizes, where a wider fallback would
+// cut captions off.
 void substituteLayoutFonts()
 {
+#ifndef Q_OS_WIN
     static const bool done = [] {
         for (const char *family : {"Arial", "MS Sans Serif"})
             QFont::insertSubstitution(QString::fromLatin1(family),
@@ -52,6 +54,7 @@ void substituteLayoutFonts()
         return true;
     }();
     Q_UNUSED(done);
+#endif
 }
 
 qreal screenDpi()
