@@ -250,10 +250,11 @@ void TestLooks::tilesDrawAsLabels()
         label.setFont(tile->font());
         label.setTextFormat(Qt::PlainText);
         label.setFocusPolicy(Qt::TabFocus);
-        label.setFrameStyle(tile->frameStyle());
-        label.setAlignment(tile->alignment());
+        // A letter centred in a plain box.
+        label.setFrameStyle(QFrame::Box | QFrame::Plain);
+        label.setAlignment(Qt::AlignCenter);
         label.setGeometry(tile->geometry());
-        label.QLabel::setText(tile->text());
+        label.setText(tile->text());
         label.setEnabled(tile->isEnabled());
         label.show();
         QVERIFY2(shot(tile) == shot(&label), qPrintable(tile->text()));
