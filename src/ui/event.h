@@ -3,10 +3,10 @@
 
 #pragma once
 
+#include "ui/controls/lettertile.h"
+
 #include <QPointer>
 #include <cstdint>
-
-#include <QLabel>
 
 namespace ui
 {
@@ -17,7 +17,7 @@ enum class Event { Load, Click, DragDrop, Timer };
 // first; for a drop also the dragged control and the drop point in twips.
 struct EventArgs {
     std::int16_t index = 0;
-    QPointer<QLabel> source{};
+    QPointer<LetterTile> source{};
     float x = 0;
     float y = 0;
 };

@@ -110,12 +110,12 @@ QWidget *makeWidget(const ControlSpec &row, QWidget *parent)
 
 void applyProperties(QWidget *widget, const ControlSpec &row)
 {
-    if (auto *label = qobject_cast<QLabel *>(widget)) {
-        if (row.centred)
-            label->setAlignment(Qt::AlignCenter);
-        if (row.border)
-            label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    }
+    if (auto *label = qobject_cast<QLabel *>(widget); label && row.centred)
+        label->setAlignment(Qt::AlignCenter);
+    if (auto *tile = qobject_cast<LetterTile *>(widget); tile && row.centred)
+        tile->setAlignment(Qt::AlignCenter);
+    if (auto *frame = qobject_cast<QFrame *>(widget); frame && row.border)
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && row.centred)
         edit->setAlignment(Qt::AlignCenter);
     if (row.font.family)

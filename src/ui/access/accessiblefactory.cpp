@@ -34,7 +34,7 @@ void installAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(interfaceFor);
-        HiddenStateFilter::install();
+        installHiddenStateFilter();
         return true;
     }();
     Q_UNUSED(installed);
