@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/dispatcher.h"
+#include "app/processwide.h"
 #include "app/program.h"
 #include "runtime/defaultrandom.h"
 #include "ui/dialogs/widgetdialogs.h"
@@ -132,6 +133,7 @@ int main(int argc, char **argv)
     for (const QString &line : std::as_const(startupMessages))
         std::fprintf(stderr, "%s\n", qPrintable(line));
 
+    app::installProcessWide();
     const int status = play();
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         endWithoutTeardown(status);

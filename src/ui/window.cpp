@@ -3,7 +3,6 @@
 
 #include "ui/window.h"
 
-#include "ui/access/accessiblefactory.h"
 #include "ui/access/announcer.h"
 #include "ui/controls/letterslot.h"
 #include "ui/controls/lettertile.h"
@@ -38,23 +37,6 @@ QFont fontOf(const FontSpec &row)
     font.setPointSizeF(row.points);
     font.setWeight(QFont::Weight(row.weight));
     return font;
-}
-
-// The layout was drawn for these classic fonts, which Windows has (it maps
-// MS Sans Serif itself). Elsewhere Liberation Sans matches Arial's metrics and
-// is no wider than MS Sans Serif at these sizes, where a wider fallback would
-// cut captions off.
-void substituteLayoutFonts()
-{
-#ifndef Q_OS_WIN
-    static const bool done = [] {
-        for (const char *family : {"Arial", "MS Sans Serif"})
-            QFont::insertSubstitution(QString::fromLatin1(family),
-                                      QStringLiteral("Liberation Sans"));
-        return true;
-    }();
-    Q_UNUSED(done);
-#endif
 }
 
 qreal screenDpi()
@@ -129,8 +111,6 @@ void applyProperties(QWidget *widget, const ControlSpec &row)
 Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi()), m_style(new WindowStyle)
 {
     m_style->setParent(this);
-    substituteLayoutFonts();
-    installAccessibleInterfaces();
     setObjectName(QString::fromLatin1(windowName));
     setWindowTitle(QString::fromLatin1(windowCaption));
     setFont(fontOf(windowFont));
@@ -169,7 +149,6 @@ Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi()), m_style
     for (QWidget *child : findChildren<QWidget *>())
         child->setStyle(m_style);
     takeDesktopPalette();
-    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void Window::takeDesktopPalette()
@@ -177,14 +156,29 @@ void Window::takeDesktopPalette()
     setPalette(WindowStyle::readable(QApplication::palette(this)));
 }
 
-// The application hears of the desktop's new colours; a window with a
-// palette of its own does not.
-bool Window::eventFilter(QObject *watched, QEvent *event)
+// The desktop's new colours reach every window, one with a palette of its own
+// too, as the application's palette changes.
+bool Window::event(QEvent *event)
 {
-    if (watched == QCoreApplication::instance() &&
-        event->type() == QEvent::ApplicationPaletteChange)
+    if (event->type() == QEvent::ApplicationPaletteChange)
         takeDesktopPalette();
-    return QWidget::eventFilter(watched, event);
+    return QWidget::event(event);
+}
+
+// The first stop that can take the focus holds it when the window first
+// shows, as the load procedure left the controls.
+void Window::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_focusGiven)
+        return;
+    m_focusGiven = true;
+    for (QWidget *stop : m_tabStops) {
+        if (!stop->isHidden() && stop->isEnabled()) {
+            stop->setFocus();
+            break;
+        }
+    }
 }
 
 // The client area keeps its one size. Qt 6.8's Wayland client gives the
@@ -292,13 +286,8 @@ void Window::orderTabs()
               [](const Stop &a, const Stop &b) { return a.tabIndex < b.tabIndex; });
     for (std::size_t i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
-    // The first stop that can take the focus holds it when the window shows.
-    for (const Stop &stop : stops) {
-        if (!stop.widget->isHidden() && stop.widget->isEnabled()) {
-            stop.widget->setFocus();
-            break;
-        }
-    }
+    for (const Stop &stop : stops)
+        m_tabStops.push_back(stop.widget);
 }
 
 void Window::connectEvent(const char *control, Event event, Handler handler)

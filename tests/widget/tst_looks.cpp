@@ -324,8 +324,9 @@ void TestLooks::followsTheDesktop()
     TestWindow w;
     const QColor dark(0x30, 0x30, 0x30);
     QApplication::setPalette(palette(dark, dark, QColor(0x60, 0x60, 0x60), dark));
+    // The news of it reaches the window through the event queue.
+    QTRY_COMPARE(w.window.palette().color(QPalette::Window), dark);
     const QPalette now = w.window.palette();
-    QCOMPARE(now.color(QPalette::Window), dark);
     QVERIFY(wcagContrast(now.color(QPalette::WindowText), dark) >= wcagText);
     QVERIFY(wcagContrast(now.color(QPalette::Disabled, QPalette::WindowText), dark) >=
             wcagGraphics);
