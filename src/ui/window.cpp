@@ -132,6 +132,11 @@ Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi()), m_style
     setWindowTitle(QString::fromLatin1(windowCaption));
     setFont(fontOf(windowFont));
     setFixedSize(m_twips.toPixels(QRect(QPoint(), clientArea)).size());
+    // A window of one size offers no maximise button: Qt asks for one on
+    // every window unless the flags are spelled out.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
 
     for (const ControlSpec &row : layoutTable())
         for (int i = 0; i < std::max(row.count, 1); ++i)
