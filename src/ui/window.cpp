@@ -5,12 +5,13 @@
 
 #include "ui/access/accessiblefactory.h"
 #include "ui/access/announcer.h"
-#include "ui/layout.h"
+#include "ui/controls/commandbutton.h"
 #include "ui/controls/letterslot.h"
 #include "ui/controls/lettertile.h"
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/picturebox.h"
 #include "ui/controls/timer.h"
+#include "ui/layout.h"
 #include "ui/look/windowstyle.h"
 
 #include <QApplication>
@@ -98,7 +99,7 @@ QWidget *makeWidget(const ControlSpec &row, QWidget *parent)
         return slot;
     }
     case Kind::Button:
-        return new QPushButton(caption, parent);
+        return new CommandButton(caption, parent);
     case Kind::Timer:
         break;
     }
