@@ -14,7 +14,8 @@ SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 MAKEFLAGS += --no-print-directory
 
 .PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench soak \
-	screenreader-load clean test-debian13 build-unstable test-packager build-windows test-windows bench-windows
+	screenreader-load clean test-debian13 test-unstable build-unstable test-packager build-windows \
+	test-windows bench-windows
 
 # The tests need their own tools, which only the test targets install; the
 # rest configure without them. A tree that `make test` configured keeps them,
@@ -108,13 +109,16 @@ soak: setup-test
 		bench/atspi-reader.py
 	tests/e2e/with-display $(BUILD_DIR)/iconcache
 
-# The whole of `make test` in a fresh Debian 13 root, and the set-up and both
-# builds with warnings as errors in a fresh unstable root, each from a clone
-# of the committed tree (scripts/in-fresh-root; root and debootstrap needed).
-# Not part of .ci/run, which tests this machine's Debian.
+# The whole of `make test` in a fresh Debian 13 or unstable root, and the
+# set-up and both builds with warnings as errors in a fresh unstable root,
+# each from a clone of the committed tree (scripts/in-fresh-root; root and
+# debootstrap needed). Not part of .ci/run, which tests this machine's Debian.
 ROOTS ?= /var/tmp/vornak-roots
 test-debian13:
 	scripts/in-fresh-root trixie $(ROOTS)/trixie-$$$$ make test JOBS=$(JOBS)
+
+test-unstable:
+	scripts/in-fresh-root unstable $(ROOTS)/unstable-$$$$ make test JOBS=$(JOBS)
 
 build-unstable:
 	scripts/in-fresh-root unstable $(ROOTS)/unstable-$$$$ "scripts/setup test && \

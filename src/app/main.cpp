@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QPixmap>
+#include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -91,6 +92,12 @@ int play()
     app::Program program(dialogs, random, dispatcher);
     programRef = &program;
     dialogs.setParent(&program.window);
+
+    // The desktop ends the session: the game ends as Exit does, whatever
+    // dialog is open, and leaves the logout to go on. (The questions refuse
+    // their close box, so the quit that follows would otherwise wait on them.)
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &program.window,
+                     [&](QSessionManager &) { dispatcher.run([&] { program.cmdExit_Click(); }); });
 
     program.load();
     if (dispatcher.hasEnded())

@@ -7,6 +7,7 @@
 #include "captionfit.h"
 #include "rounddriver.h"
 #include "ui/controls/lettertile.h"
+#include "ui/controls/optionbutton.h"
 #include "ui/controls/picturebox.h"
 #include "ui/look/contrast.h"
 #include "ui/look/windowstyle.h"
@@ -72,6 +73,8 @@ private slots:
     void readable();
     void focusShown_data() { looks(); }
     void focusShown();
+    void focusFrameClearOfCaption_data() { looks(); }
+    void focusFrameClearOfCaption();
     void tilesDrawAsLabels_data() { looks(); }
     void tilesDrawAsLabels();
     void frameRoundsTheStyles_data() { looks(); }
@@ -230,6 +233,49 @@ void TestLooks::focusShown()
     QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
     rounds::startTypedRound(w, QStringLiteral("WHOM"), rounds::Yes);
     showsFocus(w.window.lblLetter(0));
+}
+
+// An option's focus frame goes round its caption with a clear pixel between
+// them on every side: the frame is what the focus adds, the caption what
+// its text adds, each seen on the drawn pixels.
+void TestLooks::focusFrameClearOfCaption()
+{
+    TestWindow w;
+    for (ui::OptionButton *option : {w.window.optRandom, w.window.optMake}) {
+        const QString name = option->objectName();
+        w.window.setFocus();
+        const QImage plain = shot(option);
+        const QString caption = option->text();
+        option->setText(QString());
+        const QImage blank = shot(option);
+        option->setText(caption);
+        option->setFocus(Qt::TabFocusReason);
+        QVERIFY2(option->hasFocus(), qPrintable(name));
+        const QImage focused = shot(option);
+        QRect ink;
+        QRect frame;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x) {
+                if (plain.pixel(x, y) != blank.pixel(x, y))
+                    ink |= QRect(x, y, 1, 1);
+                if (focused.pixel(x, y) != plain.pixel(x, y))
+                    frame |= QRect(x, y, 1, 1);
+            }
+        QVERIFY2(!ink.isEmpty() && !frame.isEmpty(), qPrintable(name));
+        // Inside the frame's line, and a pixel in from it.
+        const QRect room = frame.adjusted(2, 2, -2, -2);
+        QVERIFY2(room.contains(ink),
+                 qPrintable(QStringLiteral("%1: caption %2,%3 %4x%5 in frame %6,%7 %8x%9")
+                                .arg(name)
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+    }
 }
 
 // A tile draws its letter itself, pixel for pixel as a label that takes the

@@ -83,4 +83,15 @@ QString InputBox::text() const
     return m_edit->text();
 }
 
+void InputBox::done(int result)
+{
+    setResult(result);
+    emit answered();
+}
+
+void InputBox::dismiss()
+{
+    QDialog::done(result());
+}
+
 } // namespace ui
