@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace scenarios;
@@ -36,7 +37,39 @@ QSize lastBuffer(const QByteArray &log)
     return last;
 }
 
+// The title bar that KWin draws above the client area.
+QRect titleBar(const DesktopWindow &w)
+{
+    return QRect(w.frame.topLeft(), QPoint(w.frame.right(), w.client.top() - 1));
+}
+
 } // namespace
+
+// The dialog with that title is transient for the game window, centred over
+// it, neither maximisable nor resizable, and keeps its size when KWin's
+// maximise key asks for more.
+void checkDialog(DesktopGame &game, const DesktopWindow &main, const QString &title)
+{
+    QVERIFY(!game.waitForDialog(title).isEmpty());
+    const DesktopWindow dialog = *game.findDialog(title);
+    qInfo("\"%s\" (titled \"%s\"): %d x %d, centre %d,%d over the window's %d,%d",
+          qPrintable(title), qPrintable(dialog.title), dialog.frame.width(), dialog.frame.height(),
+          dialog.frame.center().x(), dialog.frame.center().y(), main.frame.center().x(),
+          main.frame.center().y());
+    QCOMPARE(dialog.transientFor, main.id);
+    QVERIFY(!dialog.maximizable);
+    // xdg-shell has no word for "not minimisable", and KWin 5.27 offers
+    // minimise to every dialog on Wayland: docs/testing.md.
+    qInfo("minimisable: %d", int(dialog.minimizable));
+    QVERIFY(!dialog.resizable);
+    const QPoint offCentre = dialog.frame.center() - main.frame.center();
+    QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1,
+             qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    QVERIFY(game.key(QStringLiteral("super+Prior")));
+    QVERIFY(!game.waitForDialog(title).isEmpty());
+    QCOMPARE(game.findDialog(title)->frame, dialog.frame);
+    game.saveScreenshotOf(main.frame.united(dialog.frame), QStringLiteral("dialog-") + title);
+}
 
 class TestWaylandKde : public QObject
 {
@@ -47,6 +80,7 @@ private slots:
     void startWindow();
     void maximiseLeavesSize();
     void dialogsBelongToTheWindow();
+    void playAgainQuestionBelongsToTheWindow();
     void closeBoxEnds();
     void exitButtonEnds();
     void wonWithClicksThenCleared();
@@ -99,11 +133,84 @@ void TestWaylandKde::startWindow()
     endsWithStatusZero(game);
 }
 
-void TestWaylandKde::maximiseLeavesSize() {}
+// KWin's maximise requests, a double-click on the title bar and Meta+PgUp,
+// leave the fixed window as it is.
+void TestWaylandKde::maximiseLeavesSize()
+{
+    DesktopGame game(*m_desktop, QStringLiteral("kde"));
+    QVERIFY(game.waitForWindow());
+    const DesktopWindow before = *game.window();
+    const QSize drawn = lastBuffer(game.protocolLog());
+    QVERIFY(game.clickOnScreen(titleBar(before).center(), 2));
+    QVERIFY(game.key(QStringLiteral("super+Prior")));
+    // Settled once it holds still and still shows its start prompt.
+    QVERIFY(game.waitForWindow());
+    const DesktopWindow after = *game.window();
+    QCOMPARE(after.frame, before.frame);
+    QCOMPARE(after.client.size(), clientArea);
+    QCOMPARE(lastBuffer(game.protocolLog()), drawn);
+    QVERIFY(game.key(QStringLiteral("alt+e")));
+    endsWithStatusZero(game);
+}
 
-void TestWaylandKde::dialogsBelongToTheWindow() {}
+// Each dialog is transient for the game window and modal to it: a click on
+// the game window's Exit does nothing while the word prompt is open. KWin
+// centres each over the window, and offers no maximise or resize;
+// its maximise key leaves the dialog's size as it is.
+void TestWaylandKde::dialogsBelongToTheWindow()
+{
+    DesktopGame game(*m_desktop, QStringLiteral("kde"));
+    QVERIFY(game.waitForWindow());
+    const DesktopWindow main = *game.window();
 
-void TestWaylandKde::closeBoxEnds() {}
+    QVERIFY(game.click(makeUpWord.center()));
+    checkDialog(game, main, GameProcess::promptTitle);
+    if (QTest::currentTestFailed())
+        return;
+    // Were the prompt not modal, this would end the game, and no question
+    // would follow. KWin gives the game window the keyboard; a click on the
+    // prompt gives it back.
+    QVERIFY(game.clickOnScreen(main.client.topLeft() + exitButton.center()));
+    QVERIFY(game.clickOnScreen(game.findDialog(GameProcess::promptTitle)->client.center()));
+    QVERIFY(!game.waitForDialog(GameProcess::promptTitle).isEmpty());
+    QVERIFY(game.type(QStringLiteral("Quesk")));
+    QVERIFY(game.key(QStringLiteral("Return")));
+    checkDialog(game, main, QStringLiteral("Selection"));
+    if (QTest::currentTestFailed())
+        return;
+    // No: letter buttons, and No to the play-again question after a cancelled prompt.
+    QVERIFY(game.key(QStringLiteral("alt+n")));
+    QVERIFY(game.waitForRound());
+    QVERIFY(game.key(QStringLiteral("alt+e")));
+    endsWithStatusZero(game);
+}
+
+void TestWaylandKde::playAgainQuestionBelongsToTheWindow()
+{
+    DesktopGame game(*m_desktop, QStringLiteral("kde"));
+    QVERIFY(game.waitForWindow());
+    QVERIFY(game.click(makeUpWord.center()));
+    QVERIFY(!game.waitForDialog(GameProcess::promptTitle).isEmpty());
+    QVERIFY(game.key(QStringLiteral("Escape")));
+    QVERIFY(!game.waitForDialog(QStringLiteral("Selection")).isEmpty());
+    QVERIFY(game.key(QStringLiteral("Return")));
+    checkDialog(game, *game.window(), QStringLiteral("Player"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(game.key(QStringLiteral("alt+n")));
+    endsWithStatusZero(game);
+}
+
+// A click on Breeze's close box, at the title bar's right end, ends the
+// program with status 0.
+void TestWaylandKde::closeBoxEnds()
+{
+    DesktopGame game(*m_desktop, QStringLiteral("kde"));
+    QVERIFY(game.waitForWindow());
+    const QRect bar = titleBar(*game.window());
+    QVERIFY(game.clickOnScreen(QPoint(bar.right() - bar.height() / 2, bar.center().y())));
+    endsWithStatusZero(game);
+}
 
 void TestWaylandKde::exitButtonEnds()
 {
