@@ -31,6 +31,9 @@ signals:
 protected:
     void done(int result) override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QLineEdit *m_edit;
 };
