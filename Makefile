@@ -15,7 +15,7 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench soak \
 	screenreader-load clean test-debian13 test-unstable build-unstable test-packager build-windows \
-	test-windows bench-windows
+	test-windows bench-windows check-reproducible-windows
 
 # The tests need their own tools, which only the test targets install; the
 # rest configure without them. A tree that `make test` configured keeps them,
@@ -160,6 +160,19 @@ build-windows:
 test-windows: build-windows
 	@$(MAKE) build TESTING=ON CONFIGURE_ARGS=-DVORNAK_WERROR=ON >/dev/null
 	tests/windows/check-windows $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
+
+# The Windows build twice, in two fresh copies of the tree under other paths,
+# times, time zones and umasks: the same vornak.exe and zip (docs/windows.md).
+check-reproducible-windows: build-windows
+	tests/windows/check-reproducible-windows .
+
+# Start-up time and memory of the Windows build under wine, against a bare
+# Qt window built the same way.
+bench-windows: build-windows
+	@$(MAKE) configure CONFIGURE_ARGS=-DVORNAK_BENCHMARK=ON
+	@cmake --build $(BUILD_DIR) --target startupbench -j $(JOBS)
+	@cmake --build $(WINDOWS_BUILD_DIR) --target barewindow -j $(JOBS)
+	bench/windows-startup $(BUILD_DIR)/startupbench $(WINDOWS_BUILD_DIR) $(BENCH_RUNS) $(BENCH_IDLE)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_BUILD_DIR)

@@ -35,3 +35,9 @@ add_custom_target(windows_package
         ${QT6_INSTALL_PREFIX} "${windows_gcc_dir}" "${windows_winpthread_dir}"
         ${PROJECT_VERSION} ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/windows
     DEPENDS vornak VERBATIM)
+
+# A bare Qt window, built the same way, that the start-up benchmark under wine
+# compares the game with (make bench-windows).
+add_executable(barewindow EXCLUDE_FROM_ALL bench/barewindow.cpp)
+target_link_libraries(barewindow PRIVATE Qt6::Widgets)
+set_target_properties(barewindow PROPERTIES WIN32_EXECUTABLE ON)

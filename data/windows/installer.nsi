@@ -3,7 +3,8 @@
 ; The per-user installer: no administrator rights, a Start-menu entry named
 ; "Vornak", and an uninstaller in Apps & Features. /S runs it silently.
 ; makensis -DVERSION=... -DSOURCE=<the zip's folder> -DOUTFILE=... installer.nsi
-Unicode true
+; The game is 64-bit only, and so is the installer: it runs where the game runs.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 Name "Vornak"

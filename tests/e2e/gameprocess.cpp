@@ -12,7 +12,10 @@
 #include <QScreen>
 #include <QTest>
 
+#include <xcb/xfixes.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace
 {
@@ -88,6 +91,38 @@ QString dragIconOf(qint64 pid)
     return {};
 }
 
+// The pointer's cursor as it shows, through XFixes.
+QImage cursorImage()
+{
+    static xcb_connection_t *const connection = [] {
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        // The extension answers only a client that has asked for its version.
+        std::free(xcb_xfixes_query_version_reply(
+            c, xcb_xfixes_query_version(c, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
+            nullptr));
+        return c;
+    }();
+    xcb_xfixes_get_cursor_image_reply_t *reply = xcb_xfixes_get_cursor_image_reply(
+        connection, xcb_xfixes_get_cursor_image(connection), nullptr);
+    if (!reply)
+        return {};
+    QImage image(reply->width, reply->height, QImage::Format_ARGB32);
+    const quint32 *pixels = xcb_xfixes_get_cursor_image_cursor_image(reply);
+    for (int y = 0; y < image.height(); ++y)
+        std::copy_n(pixels + y * image.width(), image.width(),
+                    reinterpret_cast<quint32 *>(image.scanLine(y)));
+    std::free(reply);
+    return image;
+}
+
+// Qt on Windows draws the dragged picture into the pointer's cursor, with no
+// window of its own: the Windows run sets this, and a drag then shows as a
+// new cursor as large as the tile.
+bool dragShownInCursor()
+{
+    return qEnvironmentVariableIsSet("VORNAK_E2E_DRAG_IN_CURSOR");
+}
+
 } // namespace
 
 // xwininfo gives the client area exactly, where xdotool's geometry is off by
@@ -101,6 +136,11 @@ QRect GameProcess::windowArea(const QString &id)
     };
     return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
             value("Height")};
+}
+
+QString GameProcess::game()
+{
+    return qEnvironmentVariable("VORNAK_E2E_GAME", QStringLiteral(VORNAK_BINARY));
 }
 
 GameProcess::GameProcess(const QStringList &environment, const QString &binary)
@@ -180,7 +220,41 @@ void GameProcess::click(QPoint at)
 
 bool GameProcess::drag(QPoint from, QPoint to)
 {
+    if (dragShownInCursor())
+        return dragInCursor(from, to);
     return dragOnScreen(toScreen(from), toScreen(to), m_process.processId());
+}
+
+bool GameProcess::dragInCursor(QPoint from, QPoint to)
+{
+    const int pictureWidth = inShot(geometry::letter(u'A')).width();
+    auto moveTo = [](QPoint p) {
+        xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+    };
+    moveTo(toScreen(from));
+    // The game window may still show the last drag's cursor: this drag's
+    // shows its own tile.
+    const QImage before = cursorImage();
+    auto showsPicture = [&] {
+        const QImage cursor = cursorImage();
+        return cursor.width() >= pictureWidth && cursor != before;
+    };
+    xdotool({"mousedown", "1"});
+    constexpr int steps = 12;
+    for (int step = 1; step < steps && !showsPicture(); ++step)
+        moveTo(toScreen(from + (to - from) * step / steps));
+    const bool started = waitFor(showsPicture);
+    // Over a place that takes the tile, the cursor changes from the one that
+    // refuses it: the game has seen the pointer there. A place that refuses
+    // it keeps that cursor, which only the deadline ends.
+    const QImage refused = cursorImage();
+    moveTo(toScreen(to));
+    constexpr int refusedMs = 1500;
+    waitFor([&] { return cursorImage() != refused; }, refusedMs);
+    const bool followed = started && showsPicture();
+    xdotool({"mouseup", "1"});
+    // The game lights up Exit under the pointer again once the drag is over.
+    return waitForIdle() && followed;
 }
 
 bool GameProcess::dragOnScreen(QPoint from, QPoint to, qint64 sourcePid,
@@ -229,8 +303,9 @@ bool GameProcess::startTypedRound(const QString &word, bool dragAndDrop)
 
 bool GameProcess::waitForRound()
 {
-    return waitForDialogGone(QStringLiteral("Selection")) &&
-           waitFor([this] { return inkIn(screenshot(), inShot(geometry::letter(u'A'))).pixels > 0; });
+    return waitForDialogGone(QStringLiteral("Selection")) && waitFor([this] {
+               return inkIn(screenshot(), inShot(geometry::letter(u'A'))).pixels > 0;
+           });
 }
 
 void GameProcess::key(const QString &keys)
@@ -254,8 +329,10 @@ QImage GameProcess::screenshot() const
 QImage GameProcess::saveScreenshot(const QString &name) const
 {
     const QImage image = screenshot();
-    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-    image.save(QStringLiteral(SCREENSHOT_DIR "/%1.png").arg(name));
+    // The Windows build's run keeps its shots apart from this build's.
+    const QString dir = qEnvironmentVariable("VORNAK_E2E_SHOTS", QStringLiteral(SCREENSHOT_DIR));
+    QDir().mkpath(dir);
+    image.save(QStringLiteral("%1/%2.png").arg(dir, name));
     return image;
 }
 

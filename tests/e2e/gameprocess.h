@@ -25,9 +25,11 @@ public:
     // The word prompt is titled with the program's display name, as the game window is.
     static inline const QString promptTitle = QStringLiteral("Vornak");
 
+    // The game that the tests start: this build's, or the command that
+    // VORNAK_E2E_GAME names (the Windows build under wine, for one).
+    static QString game();
     // Starts the game, or another build of it, with these variables set.
-    explicit GameProcess(const QStringList &environment = {},
-                         const QString &binary = QStringLiteral(VORNAK_BINARY));
+    explicit GameProcess(const QStringList &environment = {}, const QString &binary = game());
     ~GameProcess();
 
     // Waits until the game window is mapped and painted; false when it never is.
@@ -90,6 +92,8 @@ public:
 
 private:
     QPoint toScreen(QPoint at) const;
+    // A drag shown in the pointer's cursor, as on Windows (gameprocess.cpp).
+    bool dragInCursor(QPoint from, QPoint to);
     // Waits for the window to take the keyboard focus, and gives its area.
     QRect focusedArea(const QString &id);
 
