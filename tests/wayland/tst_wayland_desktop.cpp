@@ -41,6 +41,9 @@ QSize largestBuffer(const QByteArray &log)
     return last;
 }
 
+// From one of the buttons of Qt's title bar to the next: 18 pixels and a gap of 5.
+constexpr int qtButtonPitch = 23;
+
 // The title bar above the client area.
 QRect titleBar(const DesktopWindow &w)
 {
@@ -48,7 +51,8 @@ QRect titleBar(const DesktopWindow &w)
 }
 
 // The buttons at the right end of a title bar: runs of dark columns apart
-// from each other by some empty ones, right of the title.
+// from each other by some empty ones, right of the title. A close box counts
+// one; Qt's maximise box, an open square, two.
 int titleButtons(const QImage &bar)
 {
     // Room for three of Qt's buttons, and none of the title of a narrow window.
@@ -183,15 +187,24 @@ void TestWaylandDesktop::startWindow()
     endsWithStatusZero(game);
 }
 
-// The compositor's maximise requests, a double-click on the title bar and
-// its maximise key, leave the fixed window's size as it is.
+// The compositor's maximise requests, a double-click on its title bar or
+// Qt's maximise button, and its maximise key, leave the fixed window's size
+// as it is.
 void TestWaylandDesktop::maximiseLeavesSize()
 {
     DesktopGame game(*m_desktop, m_desktop->tag());
     QVERIFY(game.waitForWindow());
     const DesktopWindow before = *game.window();
     const QSize drawn = largestBuffer(game.protocolLog());
-    QVERIFY(game.clickOnScreen(titleBar(before).center(), 2));
+    if (m_desktop->drawsTitleBars()) {
+        QVERIFY(game.clickOnScreen(titleBar(before).center(), 2));
+    } else if (titleButtons(m_desktop->grab(titleBar(before))) > 1) {
+        // Qt 6.4's own title bar takes no double-click; where it offers more
+        // than its close box, the next one maximises, by asking the compositor.
+        QVERIFY(game.clickOnScreen(m_desktop->closeBox(before) - QPoint(qtButtonPitch, 0)));
+        QVERIFY(
+            GameProcess::waitFor([&] { return game.protocolLog().contains(".set_maximized("); }));
+    }
     QVERIFY(game.key(m_desktop->maximiseKey()));
     // Settled once it holds still and still shows its start prompt.
     QVERIFY(game.waitForWindow());
