@@ -44,6 +44,15 @@ QSize largestBuffer(const QByteArray &log)
 // From one of the buttons of Qt's title bar to the next: 18 pixels and a gap of 5.
 constexpr int qtButtonPitch = 23;
 
+// The scale that the compositor gave the game's output, in its protocol log.
+int outputScale(const QByteArray &log)
+{
+    static const QRegularExpression scale(
+        QStringLiteral("wl_output[@#][0-9]+\\.scale\\(([0-9]+)\\)"));
+    const QRegularExpressionMatch m = scale.match(QString::fromUtf8(log));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
 // The title bar above the client area.
 QRect titleBar(const DesktopWindow &w)
 {
@@ -172,6 +181,8 @@ void TestWaylandDesktop::startWindow()
     QVERIFY(!w.resizable);
     const QSize drawn = largestBuffer(game.protocolLog());
     qInfo("the game draws %d x %d pixels", drawn.width(), drawn.height());
+    // The compositor's own output scale, as the harness set it.
+    QCOMPARE(outputScale(game.protocolLog()), int(m_desktop->scale()));
     // Where Qt draws the title bar, it draws it into the same buffer, as
     // wide as its frame on either side and below.
     const QMargins qtFrame = m_desktop->drawsTitleBars() ? QMargins() : QMargins(3, 30, 3, 3);
