@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class VirtualHand;
 
 // A window as a desktop's compositor tells of it.
@@ -25,14 +27,18 @@ struct DesktopWindow {
     QString transientFor; // the id of its parent, if any
 };
 
-// A full desktop's compositor (KWin), headless, as a test sees it: where its
+// A full desktop's compositor (KWin, mutter), headless, as a test sees it: where its
 // windows are, its screen's pixels, and a hand on its seat.
 class Desktop
 {
 public:
     virtual ~Desktop() = default;
     virtual bool isReady() const = 0;
-    virtual QList<DesktopWindow> windows() const = 0;
+    // The windows, as the compositor tells of them, or, where it tells
+    // nothing, those of the game with that pid as its protocol log so far
+    // (gameLog) and the hand find them.
+    virtual QList<DesktopWindow> windows(qint64 pid,
+                                         const std::function<QByteArray()> &gameLog) = 0;
     // The screen's pixels in that area of logical pixels.
     virtual QImage grab(const QRect &area) const = 0;
     virtual VirtualHand &hand() = 0;
@@ -41,4 +47,12 @@ public:
     virtual QPoint restingPlace() const = 0;
     // The output's scale, as the compositor gives it.
     virtual qreal scale() const = 0;
+    // What screenshots' names begin with: "kde", "gnome".
+    virtual QString tag() const = 0;
+    // The middle of the window's close box, on the screen.
+    virtual QPoint closeBox(const DesktopWindow &window) const = 0;
+    // The compositor's key that maximises the active window.
+    virtual QString maximiseKey() const = 0;
+    // Whether the compositor draws the title bars; where it does not, Qt does.
+    virtual bool drawsTitleBars() const = 0;
 };

@@ -56,7 +56,8 @@ DesktopGame::~DesktopGame()
 
 std::optional<DesktopWindow> DesktopGame::window() const
 {
-    for (const DesktopWindow &w : m_desktop.windows())
+    for (const DesktopWindow &w :
+         m_desktop.windows(m_game.processId(), [this] { return protocolLog(); }))
         if (w.pid == m_game.processId() &&
             (m_window.id.isEmpty() ? w.title == QStringLiteral("Vornak") && w.transientFor.isEmpty()
                                    : w.id == m_window.id))
@@ -66,7 +67,8 @@ std::optional<DesktopWindow> DesktopGame::window() const
 
 std::optional<DesktopWindow> DesktopGame::findDialog(const QString &title) const
 {
-    for (const DesktopWindow &w : m_desktop.windows())
+    for (const DesktopWindow &w :
+         m_desktop.windows(m_game.processId(), [this] { return protocolLog(); }))
         if (w.pid == m_game.processId() && w.id != m_window.id && plainTitle(w.title) == title)
             return w;
     return std::nullopt;
@@ -243,7 +245,7 @@ bool DesktopGame::startTypedRound(const QString &word, bool dragAndDrop)
     return key(dragAndDrop ? QStringLiteral("Return") : QStringLiteral("alt+n")) && waitForRound();
 }
 
-QByteArray DesktopGame::protocolLog()
+QByteArray DesktopGame::protocolLog() const
 {
     m_log += m_game.readAllStandardError();
     return m_log;

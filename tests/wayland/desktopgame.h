@@ -58,7 +58,7 @@ public:
     bool waitForRound();
 
     // What the game has logged of its protocol so far.
-    QByteArray protocolLog();
+    QByteArray protocolLog() const;
 
     bool waitForExit(int milliseconds);
     int exitCode() const { return m_game.exitCode(); }
@@ -74,7 +74,7 @@ private:
 
     Desktop &m_desktop;
     QString m_tag;
-    QProcess m_game;
+    mutable QProcess m_game; // its log is read as it comes
     DesktopWindow m_window;
-    QByteArray m_log;
+    mutable QByteArray m_log;
 };

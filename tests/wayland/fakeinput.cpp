@@ -73,26 +73,14 @@ public:
             org_kde_kwin_fake_input_button(m_input, BTN_LEFT,
                                            verb == "down" ? WL_POINTER_BUTTON_STATE_PRESSED
                                                           : WL_POINTER_BUTTON_STATE_RELEASED);
-        } else if (verb == "key") {
-            std::string name;
-            words >> name;
-            const std::optional<KeyboardMap::Chord> chord = m_map.chord(name);
-            if (!chord)
-                return "no such key: " + name;
-            std::vector<uint32_t> held = chord->held;
-            if (chord->place.shifted)
-                held.push_back(KEY_LEFTSHIFT);
-            press(held, chord->place.key);
-        } else if (verb == "type") {
-            const std::string text = line.size() > 5 ? line.substr(5) : std::string();
-            for (const char c : text) {
-                const std::optional<KeyboardMap::Place> place = m_map.findCharacter(c);
-                if (!place)
-                    return std::string("cannot type: ") + c;
-                press(place->shifted ? std::vector<uint32_t>{KEY_LEFTSHIFT}
-                                     : std::vector<uint32_t>{},
-                      place->key);
-            }
+        } else if (verb == "key" || verb == "type") {
+            const std::string rest =
+                line.size() > verb.size() + 1 ? line.substr(verb.size() + 1) : std::string();
+            const auto strokes = verb == "key" ? m_map.chordStrokes(rest) : m_map.textStrokes(rest);
+            if (!strokes)
+                return "cannot " + verb + ": " + rest;
+            for (const KeyboardMap::Stroke &stroke : *strokes)
+                press(stroke.held, stroke.key);
         } else {
             return "unknown command: " + verb;
         }

@@ -21,41 +21,6 @@ namespace
 
 constexpr int lookEveryMs = 50;
 
-// One message of the game's protocol log: "[time] object@id.name(args)" for
-// an event, with "-> " before the object for a request. From libwayland 1.23
-// on an id is written "object#id", and an event may carry its queue's name,
-// "{Default Queue}", before the object.
-struct LogLine {
-    bool request = false;
-    QByteArray object; // without its id
-    QByteArray name;
-    QList<QByteArray> args;
-};
-
-LogLine parseLine(const QByteArray &line)
-{
-    LogLine parsed;
-    const qsizetype stamp = line.indexOf("] ");
-    const qsizetype open = line.indexOf('(');
-    if (!line.startsWith('[') || stamp < 0 || open < stamp || !line.endsWith(')'))
-        return {};
-    QByteArray target = line.mid(stamp + 2, open - stamp - 2).trimmed();
-    if (target.startsWith('{'))
-        target = target.mid(target.indexOf('}') + 1).trimmed();
-    if (target.startsWith("->")) {
-        parsed.request = true;
-        target = target.mid(2).trimmed();
-    }
-    qsizetype id = target.indexOf('@');
-    if (id < 0)
-        id = target.indexOf('#');
-    parsed.object = target.left(id);
-    parsed.name = target.mid(target.lastIndexOf('.') + 1);
-    for (const QByteArray &arg : line.mid(open + 1, line.size() - open - 2).split(','))
-        parsed.args.append(arg.trimmed());
-    return parsed;
-}
-
 // Where on the game's surface the pointer of an enter or motion event is.
 QPoint placeIn(const LogLine &line)
 {
@@ -126,6 +91,39 @@ DragState dragState(const QByteArray &log, qsizetype from, QPoint offset)
 }
 
 } // namespace
+
+LogLine parseLine(const QByteArray &line)
+{
+    LogLine parsed;
+    const qsizetype stamp = line.indexOf("] ");
+    const qsizetype open = line.indexOf('(');
+    if (!line.startsWith('[') || stamp < 0 || open < stamp || !line.endsWith(')'))
+        return {};
+    QByteArray target = line.mid(stamp + 2, open - stamp - 2).trimmed();
+    if (target.startsWith('{'))
+        target = target.mid(target.indexOf('}') + 1).trimmed();
+    if (target.startsWith("->")) {
+        parsed.request = true;
+        target = target.mid(2).trimmed();
+    }
+    qsizetype id = target.indexOf('@');
+    if (id < 0)
+        id = target.indexOf('#');
+    parsed.object = target.left(id);
+    parsed.id = target.mid(id + 1, target.lastIndexOf('.') - id - 1);
+    parsed.name = target.mid(target.lastIndexOf('.') + 1);
+    for (const QByteArray &arg : line.mid(open + 1, line.size() - open - 2).split(','))
+        parsed.args.append(arg.trimmed());
+    return parsed;
+}
+
+QByteArray idOf(const QByteArray &arg)
+{
+    qsizetype at = arg.lastIndexOf('@');
+    if (at < 0)
+        at = arg.lastIndexOf('#');
+    return at < 0 ? QByteArray() : arg.mid(at + 1);
+}
 
 bool showsFocusFrame(const QImage &shot)
 {

@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 
 #include <functional>
@@ -27,5 +29,22 @@ bool drag(VirtualHand &hand, const std::function<QByteArray()> &log, QPoint star
 // gave it the keyboard, and only then do its access keys work. It shows so
 // with the highlighted frame of the focused control.
 bool showsFocusFrame(const QImage &shot);
+
+// One message of the game's protocol log: "[time] object@id.name(args)" for
+// an event, with "-> " before the object for a request. From libwayland 1.23
+// on an id is written "object#id", and an event may carry its queue's name,
+// "{Default Queue}", before the object.
+struct LogLine {
+    bool request = false;
+    QByteArray object; // without its id
+    QByteArray id;
+    QByteArray name;
+    QList<QByteArray> args;
+};
+
+LogLine parseLine(const QByteArray &line);
+// The id of the object that an argument names ("wl_surface@25", "new id
+// xdg_surface@28"); empty for nil.
+QByteArray idOf(const QByteArray &arg);
 
 } // namespace handwork

@@ -89,3 +89,30 @@ std::optional<KeyboardMap::Chord> KeyboardMap::chord(const std::string &name) co
     chord.place = *place;
     return chord;
 }
+
+std::optional<std::vector<KeyboardMap::Stroke>>
+KeyboardMap::chordStrokes(const std::string &name) const
+{
+    const std::optional<Chord> c = chord(name);
+    if (!c)
+        return std::nullopt;
+    Stroke stroke{c->held, c->place.key};
+    if (c->place.shifted)
+        stroke.held.push_back(KEY_LEFTSHIFT);
+    return std::vector<Stroke>{stroke};
+}
+
+std::optional<std::vector<KeyboardMap::Stroke>>
+KeyboardMap::textStrokes(const std::string &text) const
+{
+    std::vector<Stroke> strokes;
+    for (const char c : text) {
+        const std::optional<Place> place = findCharacter(c);
+        if (!place)
+            return std::nullopt;
+        strokes.push_back(
+            {place->shifted ? std::vector<uint32_t>{KEY_LEFTSHIFT} : std::vector<uint32_t>{},
+             place->key});
+    }
+    return strokes;
+}

@@ -27,6 +27,12 @@ public:
         Place place;
     };
 
+    // A key with the keys held around it, for a device that sends plain key codes.
+    struct Stroke {
+        std::vector<uint32_t> held;
+        uint32_t key;
+    };
+
     KeyboardMap();
     ~KeyboardMap();
     KeyboardMap(const KeyboardMap &) = delete;
@@ -41,6 +47,9 @@ public:
     std::optional<Place> findCharacter(char c) const;
     // "alt+e", "shift+Tab", "super+Prior": modifiers by name, the key by its keysym name.
     std::optional<Chord> chord(const std::string &name) const;
+    // The strokes of a chord, or of a text key by key; none when a key is not on the map.
+    std::optional<std::vector<Stroke>> chordStrokes(const std::string &name) const;
+    std::optional<std::vector<Stroke>> textStrokes(const std::string &text) const;
 
 private:
     xkb_context *m_context = nullptr;

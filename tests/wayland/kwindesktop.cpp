@@ -103,7 +103,7 @@ QString KWinDesktop::runScript(const QString &body) const
     return answer;
 }
 
-QList<DesktopWindow> KWinDesktop::windows() const
+QList<DesktopWindow> KWinDesktop::windows(qint64, const std::function<QByteArray()> &)
 {
     QList<DesktopWindow> found;
     const QJsonArray all =
@@ -156,4 +156,11 @@ QPoint KWinDesktop::restingPlace() const
 qreal KWinDesktop::scale() const
 {
     return qEnvironmentVariable("KWIN_OUTPUT_SCALE", QStringLiteral("1")).toDouble();
+}
+
+// Breeze's close box is a square as high as the title bar, at its right end.
+QPoint KWinDesktop::closeBox(const DesktopWindow &window) const
+{
+    const int bar = window.client.top() - window.frame.top();
+    return {window.frame.right() - bar / 2, window.frame.top() + bar / 2};
 }

@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // KWin headless (with-kwin): its windows from a script that KWin runs and
@@ -19,11 +20,15 @@ public:
     KWinDesktop();
 
     bool isReady() const override;
-    QList<DesktopWindow> windows() const override;
+    QList<DesktopWindow> windows(qint64 pid, const std::function<QByteArray()> &gameLog) override;
     QImage grab(const QRect &area) const override;
     VirtualHand &hand() override { return *m_hand; }
     QPoint restingPlace() const override;
     qreal scale() const override;
+    QString tag() const override { return QStringLiteral("kde"); }
+    QPoint closeBox(const DesktopWindow &window) const override;
+    QString maximiseKey() const override { return QStringLiteral("super+Prior"); }
+    bool drawsTitleBars() const override { return true; }
 
     // Runs a script in KWin and gives the text that it printed after "answer",
     // with a null string when it printed none in time.

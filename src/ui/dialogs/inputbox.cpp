@@ -4,7 +4,6 @@
 #include "ui/dialogs/inputbox.h"
 
 #include "runtime/dialogs.h"
-#include "ui/dialogs/dialogframe.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -62,7 +61,6 @@ InputBox::InputBox(const QString &prompt, const QString &title, QWidget *parent)
     // Left untitled, the window system would name the prompt after the executable.
     setWindowTitle(title.isEmpty() ? QString::fromLatin1(runtime::Dialogs::displayName) : title);
     setObjectName(QStringLiteral("inputBox"));
-    frameAsDialog(*this);
     auto *label = new QLabel(prompt, this);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

@@ -1,0 +1,270 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "mutterdesktop.h"
+
+#include "handwork.h"
+#include "waylandgame.h"
+
+#include <QDeadlineTimer>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr QSize screen{1024, 768};
+// Qt's own title bar and frame around the client area, in Qt 6.4.
+constexpr QMargins qtFrame{3, 30, 3, 3};
+// How long the game may take to hear of a pointer move over its window.
+constexpr int heardWithinMs = 300;
+// Where the hand looks for a window that it has not found yet.
+constexpr int probeStep = 24;
+
+struct Toplevel {
+    QByteArray xdgSurface;
+    QByteArray surface;
+    QByteArray parent;
+    QString title;
+    QSize least, most;
+};
+
+// What the game has told mutter of its windows, and which has the keyboard.
+struct Told {
+    QHash<QByteArray, Toplevel> toplevels; // by xdg_toplevel
+    QList<QByteArray> order;               // the toplevels, oldest first
+    QHash<QByteArray, QRect> geometry;     // by xdg_surface
+    QByteArray keyboard;                   // the surface with the keyboard
+};
+
+QString unquoted(const QByteArray &arg)
+{
+    return QString::fromUtf8(arg.mid(1, arg.size() - 2));
+}
+
+Told readLog(const QByteArray &log)
+{
+    Told told;
+    QHash<QByteArray, QByteArray> surfaceOf; // xdg_surface to wl_surface
+    for (const QByteArray &text : log.split('\n')) {
+        if (!text.contains("xdg_") && !text.contains("wl_keyboard"))
+            continue;
+        const handwork::LogLine line = handwork::parseLine(text);
+        const auto arg = [&](int i) { return line.args.value(i); };
+        if (line.request && line.name == "get_xdg_surface") {
+            surfaceOf.insert(handwork::idOf(arg(0)), handwork::idOf(arg(1)));
+        } else if (line.request && line.object == "xdg_surface" && line.name == "get_toplevel") {
+            const QByteArray id = handwork::idOf(arg(0));
+            told.toplevels.insert(id, {line.id, surfaceOf.value(line.id), {}, {}, {}, {}});
+            told.order.removeAll(id);
+            told.order.append(id);
+        } else if (line.request && line.object == "xdg_surface" &&
+                   line.name == "set_window_geometry") {
+            told.geometry.insert(
+                line.id, QRect(arg(0).toInt(), arg(1).toInt(), arg(2).toInt(), arg(3).toInt()));
+        } else if (line.request && line.object == "xdg_toplevel") {
+            auto t = told.toplevels.find(line.id);
+            if (t == told.toplevels.end())
+                continue;
+            if (line.name == "set_title")
+                t->title = unquoted(arg(0));
+            else if (line.name == "set_parent")
+                t->parent = handwork::idOf(arg(0));
+            else if (line.name == "set_min_size")
+                t->least = QSize(arg(0).toInt(), arg(1).toInt());
+            else if (line.name == "set_max_size")
+                t->most = QSize(arg(0).toInt(), arg(1).toInt());
+            else if (line.name == "destroy") {
+                told.toplevels.erase(t);
+                told.order.removeAll(line.id);
+            }
+        } else if (!line.request && line.object == "wl_keyboard" && line.name == "enter") {
+            told.keyboard = handwork::idOf(arg(1));
+        } else if (!line.request && line.object == "wl_keyboard" && line.name == "leave") {
+            told.keyboard.clear();
+        }
+    }
+    return told;
+}
+
+} // namespace
+
+MutterDesktop::MutterDesktop()
+    : m_hand(std::make_unique<VirtualHand>(
+          QStringLiteral(REMOTE_DESKTOP),
+          QStringList{QString::number(screen.width()), QString::number(screen.height())}))
+{
+}
+
+bool MutterDesktop::isReady() const
+{
+    return m_hand->isReady() && m_shots.isValid();
+}
+
+QImage MutterDesktop::grab(const QRect &area) const
+{
+    const QString file = m_shots.filePath(QStringLiteral("screen.ppm"));
+    if (!m_hand->send(QStringLiteral("shot ") + file))
+        return {};
+    return QImage(file).copy(area).convertToFormat(QImage::Format_RGB32);
+}
+
+// The game's pointer events after a move, each with its surface and place.
+QList<MutterDesktop::Hit> pointerEvents(const QByteArray &log, qsizetype from, QByteArray surface)
+{
+    QList<MutterDesktop::Hit> events;
+    const qsizetype end = log.lastIndexOf('\n') + 1;
+    for (const QByteArray &text : log.mid(from, end - from).split('\n')) {
+        if (!text.contains("wl_pointer"))
+            continue;
+        const handwork::LogLine line = handwork::parseLine(text);
+        if (line.request || line.object != "wl_pointer")
+            continue;
+        const auto at = [&](int x) {
+            return QPoint(int(line.args.value(x).toDouble()),
+                          int(line.args.value(x + 1).toDouble()));
+        };
+        if (line.name == "enter") {
+            surface = handwork::idOf(line.args.value(1));
+            events.append(MutterDesktop::Hit{surface, at(2)});
+        } else if (line.name == "motion") {
+            events.append(MutterDesktop::Hit{surface, at(1)});
+        } else if (line.name == "leave") {
+            surface.clear();
+            events.append(MutterDesktop::Hit());
+        }
+    }
+    return events;
+}
+
+// The surface that the pointer was last over, up to that place of the log.
+QByteArray pointerSurface(const QByteArray &log)
+{
+    const QList<MutterDesktop::Hit> all = pointerEvents(log, 0, {});
+    return all.isEmpty() ? QByteArray() : all.last().surface;
+}
+
+MutterDesktop::Hit MutterDesktop::probe(QPoint at, const std::function<QByteArray()> &log)
+{
+    const QByteArray before = log();
+    const QByteArray surface = pointerSurface(before);
+    // A move to where the pointer already is tells the game nothing: the
+    // hand comes from one pixel aside, and the place heard last, one pixel
+    // left of the one before, is the place.
+    if (!m_hand->send(QStringLiteral("move %1 %2").arg(at.x() + 1).arg(at.y())) ||
+        !m_hand->send(QStringLiteral("move %1 %2").arg(at.x()).arg(at.y())))
+        return {};
+    QDeadlineTimer deadline(heardWithinMs);
+    QList<Hit> events;
+    while (!deadline.hasExpired()) {
+        events = pointerEvents(log(), before.size(), surface);
+        const qsizetype n = events.size();
+        if (n >= 2 && !events[n - 1].surface.isEmpty() &&
+            events[n - 1].surface == events[n - 2].surface &&
+            events[n - 1].local == events[n - 2].local - QPoint(1, 0))
+            return events.last();
+        QTest::qWait(10);
+    }
+    return events.isEmpty() ? Hit() : events.last();
+}
+
+std::optional<QPoint> MutterDesktop::locate(const QByteArray &surface, const QRect &geometry,
+                                            const std::function<QByteArray()> &log)
+{
+    const auto found = [&](QPoint at) -> std::optional<QPoint> {
+        const Hit hit = probe(at, log);
+        if (hit.surface != surface)
+            return std::nullopt;
+        m_frames.insert(surface, geometry.translated(at - hit.local));
+        return at - hit.local;
+    };
+    if (const auto known = m_frames.constFind(surface); known != m_frames.cend())
+        if (const auto origin = found(known->center()))
+            return origin;
+    m_frames.remove(surface);
+    // A dialog that lies over the middle of another window is found there;
+    // else the hand looks where the screen shows a window and no other is,
+    // from the middle of the others outwards.
+    QList<QRect> others;
+    for (const QRect &other : std::as_const(m_frames))
+        others.append(other);
+    QPoint centre(screen.width() / 2, screen.height() / 2);
+    if (!others.isEmpty()) {
+        centre = others.last().center();
+        if (const auto origin = found(centre))
+            return origin;
+    }
+    const QImage shot = grab(QRect(QPoint(), screen));
+    QList<QPoint> places;
+    for (int y = probeStep / 2; y < screen.height(); y += probeStep)
+        for (int x = probeStep / 2; x < screen.width(); x += probeStep)
+            if (qGray(shot.pixel(x, y)) > 150 &&
+                std::none_of(others.cbegin(), others.cend(),
+                             [&](const QRect &other) { return other.contains(x, y); }))
+                places.append(QPoint(x, y));
+    std::sort(places.begin(), places.end(), [&](QPoint a, QPoint b) {
+        return (a - centre).manhattanLength() < (b - centre).manhattanLength();
+    });
+    for (const QPoint at : std::as_const(places))
+        if (const auto origin = found(at))
+            return origin;
+    return std::nullopt;
+}
+
+QList<DesktopWindow> MutterDesktop::windows(qint64 pid, const std::function<QByteArray()> &gameLog)
+{
+    const Told told = readLog(gameLog());
+    // Surfaces gone, of this game or an earlier one, are nowhere.
+    QSet<QByteArray> surfaces;
+    for (const Toplevel &t : told.toplevels)
+        surfaces.insert(t.surface);
+    for (auto f = m_frames.begin(); f != m_frames.end();)
+        f = surfaces.contains(f.key()) ? std::next(f) : m_frames.erase(f);
+    QList<DesktopWindow> found;
+    for (const QByteArray &id : told.order) {
+        const Toplevel &t = told.toplevels.value(id);
+        const QRect geometry = told.geometry.value(t.xdgSurface);
+        if (t.surface.isEmpty() || geometry.isEmpty())
+            continue;
+        const std::optional<QPoint> origin = locate(t.surface, geometry, gameLog);
+        if (!origin)
+            continue;
+        DesktopWindow w;
+        w.id = QString::fromLatin1(id);
+        w.pid = pid;
+        w.title = t.title;
+        w.frame = geometry.translated(*origin);
+        w.client = w.frame - qtFrame;
+        w.active = t.surface == told.keyboard;
+        // Mutter resizes and maximises only a window whose least and greatest sizes differ.
+        w.resizable = t.least != t.most || t.least.isEmpty();
+        w.maximizable = w.resizable;
+        w.minimizable = true;
+        w.transientFor = QString::fromLatin1(t.parent);
+        found.append(w);
+    }
+    // The hand rests where it rested.
+    const QPoint rest = restingPlace();
+    m_hand->send(QStringLiteral("move %1 %2").arg(rest.x()).arg(rest.y()));
+    return found;
+}
+
+QPoint MutterDesktop::restingPlace() const
+{
+    return {screen.width() - 2, screen.height() - 2};
+}
+
+qreal MutterDesktop::scale() const
+{
+    return qEnvironmentVariable("MUTTER_OUTPUT_SCALE", QStringLiteral("1")).toDouble();
+}
+
+// Qt's title bar has square buttons at its right end, the close box last.
+QPoint MutterDesktop::closeBox(const DesktopWindow &window) const
+{
+    constexpr int size = 18, rightMargin = 8;
+    return {window.frame.right() + 1 - rightMargin - size / 2,
+            window.frame.top() + qtFrame.top() / 2};
+}

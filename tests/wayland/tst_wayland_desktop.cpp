@@ -1,0 +1,323 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game under the compositors of the two big desktops, headless, as
+// their players see it: KWin (with-kwin), which draws the title bar
+// (Breeze), played by its fake input device; mutter (with-mutter), where Qt
+// draws it, played through its remote desktop.
+
+#include "desktopgame.h"
+#include "kwindesktop.h"
+#include "mutterdesktop.h"
+#include "scenarios.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace scenarios;
+
+namespace
+{
+
+// 7230 x 6840 twips at 96 DPI, in logical pixels; drawn in twice as many
+// pixels each way on an output of scale 2.
+constexpr QSize clientArea{482, 456};
+constexpr QSize clientAreaAtScale2{964, 912};
+// Any title bar is higher than this.
+constexpr int leastTitleBar = 20;
+
+// The size of the largest buffer that the game drew into, the game window's,
+// from its protocol log.
+QSize largestBuffer(const QByteArray &log)
+{
+    static const QRegularExpression create(QStringLiteral(
+        "wl_shm_pool[@#][0-9]+\\.create_buffer\\([^,]+, -?[0-9]+, ([0-9]+), ([0-9]+),"));
+    QSize last;
+    for (const QRegularExpressionMatch &m : create.globalMatch(QString::fromUtf8(log)))
+        last = last.expandedTo(QSize(m.captured(1).toInt(), m.captured(2).toInt()));
+    return last;
+}
+
+// From one of the buttons of Qt's title bar to the next: 18 pixels and a gap of 5.
+constexpr int qtButtonPitch = 23;
+
+// The scale that the compositor gave the game's output, in its protocol log.
+int outputScale(const QByteArray &log)
+{
+    static const QRegularExpression scale(
+        QStringLiteral("wl_output[@#][0-9]+\\.scale\\(([0-9]+)\\)"));
+    const QRegularExpressionMatch m = scale.match(QString::fromUtf8(log));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// The title bar above the client area.
+QRect titleBar(const DesktopWindow &w)
+{
+    return QRect(w.frame.topLeft(), QPoint(w.frame.right(), w.client.top() - 1));
+}
+
+// The buttons at the right end of a title bar: runs of dark columns apart
+// from each other by some empty ones, right of the title. A close box counts
+// one; Qt's maximise box, an open square, two.
+int titleButtons(const QImage &bar)
+{
+    // Room for three of Qt's buttons, and none of the title of a narrow window.
+    constexpr int width = 75, gap = 3;
+    int buttons = 0, empty = gap;
+    for (int x = bar.width() - width; x < bar.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < bar.height() && !ink; ++y)
+            ink = qGray(bar.pixel(x, y)) < 100;
+        if (ink && empty >= gap)
+            ++buttons;
+        empty = ink ? 0 : empty + 1;
+    }
+    return buttons;
+}
+
+} // namespace
+
+// The dialog with that title is transient for the game window, centred over
+// it, neither maximisable nor resizable, and keeps its size when the
+// compositor's maximise key asks for more. Qt's title bar on it has a close
+// box alone.
+void checkDialog(Desktop &desktop, DesktopGame &game, const DesktopWindow &main,
+                 const QString &title)
+{
+    QVERIFY(!game.waitForDialog(title).isEmpty());
+    const DesktopWindow dialog = *game.findDialog(title);
+    qInfo("\"%s\" (titled \"%s\"): %d x %d, centre %d,%d over the window's %d,%d",
+          qPrintable(title), qPrintable(dialog.title), dialog.frame.width(), dialog.frame.height(),
+          dialog.frame.center().x(), dialog.frame.center().y(), main.frame.center().x(),
+          main.frame.center().y());
+    game.saveScreenshotOf(main.frame.united(dialog.frame), QStringLiteral("dialog-") + title);
+    QCOMPARE(dialog.transientFor, main.id);
+    QVERIFY(!dialog.maximizable);
+    if (desktop.drawsTitleBars()) {
+        // xdg-shell has no word for "not minimisable", and KWin 5.27 offers
+        // minimise to every dialog on Wayland: docs/testing.md.
+        qInfo("minimisable: %d", int(dialog.minimizable));
+    } else {
+        const int buttons = titleButtons(desktop.grab(titleBar(dialog)));
+        qInfo("%d button(s) on Qt's title bar", buttons);
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+        QEXPECT_FAIL("",
+                     "Qt 6.4's own title bar draws minimise and maximise whatever the "
+                     "window's hints; mutter refuses both to a fixed window",
+                     Continue);
+#endif
+        QCOMPARE(buttons, 1);
+    }
+    QVERIFY(!dialog.resizable);
+    const QPoint offCentre = dialog.frame.center() - main.frame.center();
+    if (!desktop.drawsTitleBars())
+        QEXPECT_FAIL("",
+                     "mutter 43 centres a dialog over its parent only when the client "
+                     "names it a dialog through GTK's own protocol, which Qt does not speak",
+                     Continue);
+    QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1,
+             qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    QVERIFY(game.key(desktop.maximiseKey()));
+    QVERIFY(!game.waitForDialog(title).isEmpty());
+    QCOMPARE(game.findDialog(title)->frame.size(), dialog.frame.size());
+}
+
+class TestWaylandDesktop : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void startWindow();
+    void maximiseLeavesSize();
+    void dialogsBelongToTheWindow();
+    void playAgainQuestionBelongsToTheWindow();
+    void closeBoxEnds();
+    void exitButtonEnds();
+    void wonWithClicksThenCleared();
+    void wonByDragAndDrop();
+    void lost();
+    void cancelThenNoEnds();
+
+private:
+    std::unique_ptr<Desktop> m_desktop;
+};
+
+void TestWaylandDesktop::initTestCase()
+{
+    const QString desktop = qEnvironmentVariable("VORNAK_DESKTOP");
+    if (desktop == u"kde")
+        m_desktop = std::make_unique<KWinDesktop>();
+    else if (desktop == u"gnome")
+        m_desktop = std::make_unique<MutterDesktop>();
+    QVERIFY2(m_desktop, "no desktop to run on: start the test under with-kwin or with-mutter");
+    QVERIFY2(m_desktop->isReady(), "no hand on the compositor's seat, or no view of its windows");
+}
+
+void TestWaylandDesktop::cleanupTestCase()
+{
+    m_desktop.reset();
+}
+
+// The client area keeps the layout's size in logical pixels, and the game
+// draws it at the output's own scale; the title bar lies above it, and the
+// window is neither maximisable nor resizable. Alt+E ends the program with
+// status 0.
+void TestWaylandDesktop::startWindow()
+{
+    DesktopGame game(*m_desktop, m_desktop->tag());
+    QVERIFY(game.waitForWindow());
+    const DesktopWindow w = *game.window();
+    qInfo("client area %d x %d at %d,%d in a frame of %d x %d, output scale %g", w.client.width(),
+          w.client.height(), w.client.x(), w.client.y(), w.frame.width(), w.frame.height(),
+          m_desktop->scale());
+    QCOMPARE(w.client.size(), clientArea);
+    QVERIFY(w.frame.contains(w.client));
+    QVERIFY2(w.client.top() - w.frame.top() > leastTitleBar, "no title bar above the client area");
+    QVERIFY(!w.maximizable);
+    QVERIFY(!w.resizable);
+    const QSize drawn = largestBuffer(game.protocolLog());
+    qInfo("the game draws %d x %d pixels", drawn.width(), drawn.height());
+    // The compositor's own output scale, as the harness set it.
+    QCOMPARE(outputScale(game.protocolLog()), int(m_desktop->scale()));
+    // Where Qt draws the title bar, it draws it into the same buffer, as
+    // wide as its frame on either side and below.
+    const QMargins qtFrame = m_desktop->drawsTitleBars() ? QMargins() : QMargins(3, 30, 3, 3);
+    QCOMPARE(drawn, (m_desktop->scale() == 2 ? clientAreaAtScale2 : clientArea)
+                        .grownBy(qtFrame * int(m_desktop->scale())));
+
+    const QImage shot = game.saveScreenshot(QStringLiteral("start"));
+    startWindowWhole(game, shot);
+    if (QTest::currentTestFailed())
+        return;
+    game.saveScreenshotOf(w.frame, QStringLiteral("start-with-title-bar"));
+    QVERIFY(game.key(QStringLiteral("alt+e")));
+    endsWithStatusZero(game);
+}
+
+// The compositor's maximise requests, a double-click on its title bar or
+// Qt's maximise button, and its maximise key, leave the fixed window's size
+// as it is.
+void TestWaylandDesktop::maximiseLeavesSize()
+{
+    DesktopGame game(*m_desktop, m_desktop->tag());
+    QVERIFY(game.waitForWindow());
+    const DesktopWindow before = *game.window();
+    const QSize drawn = largestBuffer(game.protocolLog());
+    if (m_desktop->drawsTitleBars()) {
+        QVERIFY(game.clickOnScreen(titleBar(before).center(), 2));
+    } else if (titleButtons(m_desktop->grab(titleBar(before))) > 1) {
+        // Qt 6.4's own title bar takes no double-click; where it offers more
+        // than its close box, the next one maximises, by asking the compositor.
+        QVERIFY(game.clickOnScreen(m_desktop->closeBox(before) - QPoint(qtButtonPitch, 0)));
+        QVERIFY(
+            GameProcess::waitFor([&] { return game.protocolLog().contains(".set_maximized("); }));
+    }
+    QVERIFY(game.key(m_desktop->maximiseKey()));
+    // Settled once it holds still and still shows its start prompt.
+    QVERIFY(game.waitForWindow());
+    const DesktopWindow after = *game.window();
+    qInfo("the window at %d,%d before, %d,%d after", before.frame.x(), before.frame.y(),
+          after.frame.x(), after.frame.y());
+    QCOMPARE(after.frame.size(), before.frame.size());
+    QCOMPARE(after.client.size(), clientArea);
+    QCOMPARE(largestBuffer(game.protocolLog()), drawn);
+    QVERIFY(game.key(QStringLiteral("alt+e")));
+    endsWithStatusZero(game);
+}
+
+// Each dialog is transient for the game window and modal to it: a click on
+// the game window's Exit does nothing while the word prompt is open.
+void TestWaylandDesktop::dialogsBelongToTheWindow()
+{
+    DesktopGame game(*m_desktop, m_desktop->tag());
+    QVERIFY(game.waitForWindow());
+    const DesktopWindow main = *game.window();
+
+    QVERIFY(game.click(makeUpWord.center()));
+    checkDialog(*m_desktop, game, main, GameProcess::promptTitle);
+    if (QTest::currentTestFailed())
+        return;
+    // Were the prompt not modal, this would end the game, and no question
+    // would follow. The compositor may give the game window the keyboard; a
+    // click on the prompt gives it back.
+    QVERIFY(game.clickOnScreen(main.client.topLeft() + exitButton.center()));
+    QVERIFY(game.clickOnScreen(game.findDialog(GameProcess::promptTitle)->client.center()));
+    QVERIFY(!game.waitForDialog(GameProcess::promptTitle).isEmpty());
+    QVERIFY(game.type(QStringLiteral("Quesk")));
+    QVERIFY(game.key(QStringLiteral("Return")));
+    checkDialog(*m_desktop, game, main, QStringLiteral("Selection"));
+    if (QTest::currentTestFailed())
+        return;
+    // No: letter buttons, and No to the play-again question after a cancelled prompt.
+    QVERIFY(game.key(QStringLiteral("alt+n")));
+    QVERIFY(game.waitForRound());
+    QVERIFY(game.key(QStringLiteral("alt+e")));
+    endsWithStatusZero(game);
+}
+
+void TestWaylandDesktop::playAgainQuestionBelongsToTheWindow()
+{
+    DesktopGame game(*m_desktop, m_desktop->tag());
+    QVERIFY(game.waitForWindow());
+    QVERIFY(game.click(makeUpWord.center()));
+    QVERIFY(!game.waitForDialog(GameProcess::promptTitle).isEmpty());
+    QVERIFY(game.key(QStringLiteral("Escape")));
+    QVERIFY(!game.waitForDialog(QStringLiteral("Selection")).isEmpty());
+    QVERIFY(game.key(QStringLiteral("Return")));
+    checkDialog(*m_desktop, game, *game.window(), QStringLiteral("Player"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(game.key(QStringLiteral("alt+n")));
+    endsWithStatusZero(game);
+}
+
+// A click on the close box ends the program with status 0.
+void TestWaylandDesktop::closeBoxEnds()
+{
+    DesktopGame game(*m_desktop, m_desktop->tag());
+    QVERIFY(game.waitForWindow());
+    QVERIFY(game.clickOnScreen(m_desktop->closeBox(*game.window())));
+    endsWithStatusZero(game);
+}
+
+void TestWaylandDesktop::exitButtonEnds()
+{
+    DesktopGame game(*m_desktop, m_desktop->tag());
+    QVERIFY(game.waitForWindow());
+    scenarios::exitButtonEnds(game);
+}
+
+void TestWaylandDesktop::wonWithClicksThenCleared()
+{
+    DesktopGame game(*m_desktop, m_desktop->tag());
+    QVERIFY(game.waitForWindow());
+    scenarios::wonWithClicksThenCleared(game, QString());
+}
+
+void TestWaylandDesktop::wonByDragAndDrop()
+{
+    DesktopGame game(*m_desktop, m_desktop->tag());
+    QVERIFY(game.waitForWindow());
+    scenarios::wonByDragAndDrop(game, QString());
+}
+
+void TestWaylandDesktop::lost()
+{
+    DesktopGame game(*m_desktop, m_desktop->tag());
+    QVERIFY(game.waitForWindow());
+    scenarios::lost(game, QString());
+}
+
+void TestWaylandDesktop::cancelThenNoEnds()
+{
+    DesktopGame game(*m_desktop, m_desktop->tag());
+    QVERIFY(game.waitForWindow());
+    scenarios::cancelThenNoEnds(game, QString());
+}
+
+QTEST_GUILESS_MAIN(TestWaylandDesktop)
+#include "tst_wayland_desktop.moc"
