@@ -86,14 +86,40 @@ void HiddenStateFilter::update(QAccessibleEvent *event)
             const quint64 fresh = changed & ~held.mask;
             held.sent |= (bitsOf(iface->state()) ^ changed) & fresh;
             held.mask |= fresh;
+            s_told.remove(object);
             return;
         }
     }
-    if (event->type() == QAccessible::ObjectDestroyed)
+    if (event->type() == QAccessible::ObjectDestroyed) {
         s_withheld.remove(object);
+        s_told.remove(object);
+    }
+    if (alreadyTold(event))
+        return;
     forward(event);
     if (event->type() == QAccessible::ObjectShow)
         sendMissedChanges();
+}
+
+bool HiddenStateFilter::alreadyTold(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::StateChanged)
+        return false;
+    QAccessibleInterface *iface = event->accessibleInterface();
+    if (!iface)
+        return false;
+    QObject *object = event->object();
+    const quint64 changed =
+        bitsOf(static_cast<QAccessibleStateChangeEvent *>(event)->changedStates());
+    const quint64 values = bitsOf(iface->state()) & changed;
+    Told &told = s_told[object];
+    if (told.object != object)
+        told = Told{object};
+    if ((told.mask & changed) == changed && (told.values & changed) == values)
+        return true;
+    told.mask |= changed;
+    told.values = (told.values & ~changed) | values;
+    return false;
 }
 
 int HiddenStateFilter::catchUpMs()
