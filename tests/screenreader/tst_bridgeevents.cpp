@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 
 using namespace rounds;
 
@@ -84,6 +85,7 @@ private slots:
     void resetTellsOnlyShownControls();
     void missedChangeSentWhenShown_data();
     void missedChangeSentWhenShown();
+    void repeatedStateToldOnce();
 };
 
 void TestBridgeEvents::initTestCase()
@@ -261,6 +263,25 @@ void TestBridgeEvents::textWaitsOutABurst()
     }
     QVERIFY(QTest::qWaitFor([&] { return at >= 0; }, 10000));
     QVERIFY2(at >= soonestMs && at <= latestMs, qPrintable(QString::number(at)));
+}
+
+// A second report of a state that the reader already has is not passed on
+// (Qt 6.11 reports each enabling and disabling twice); the change back is.
+void TestBridgeEvents::repeatedStateToldOnce()
+{
+    QWidget window;
+    auto *button = new QPushButton(QStringLiteral("B"), &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    recording = true;
+    button->setEnabled(false);
+    QAccessible::State disabled;
+    disabled.disabled = true;
+    QAccessibleStateChangeEvent again(button, disabled);
+    QAccessible::updateAccessibility(&again);
+    button->setEnabled(true);
+    recording = false;
+    QCOMPARE(enabledChanges(), (QList<QObject *>{button, button}));
 }
 
 QTEST_MAIN(TestBridgeEvents)

@@ -103,11 +103,13 @@ void TestWaylandDecorations::maximiseChangesNothing()
                                       message(" -> xdg_surface", "ack_configure")}),
                              10000);
     // Qt 6.8 first draws a frame of the compositor's size; the window then
-    // takes its own size back.
+    // takes its own size back. It declares a geometry again, which may come
+    // a moment after the answer to the configure.
     const QByteArray own = declaredGeometry(game.protocolLog(), mark);
+    QTRY_VERIFY_WITH_TIMEOUT(game.protocolLog().lastIndexOf(".set_window_geometry(") > mark,
+                             10000);
     QTRY_COMPARE_WITH_TIMEOUT(declaredGeometry(game.protocolLog(), game.protocolLog().size()), own,
                               10000);
-    QVERIFY(game.protocolLog().lastIndexOf(".set_window_geometry(") > mark);
 }
 
 QTEST_GUILESS_MAIN(TestWaylandDecorations)

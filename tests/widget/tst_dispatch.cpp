@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/dialogs/inputbox.h"
 #include "runtime/programend.h"
-#include "ui/dialogs/widgetdialogs.h"
 #include "testwindow.h"
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/picturebox.h"
 #include "ui/controls/timer.h"
+#include "ui/dialogs/inputbox.h"
+#include "ui/dialogs/widgetdialogs.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -26,14 +26,16 @@
 namespace
 {
 
-// Acts on the next modal dialog as soon as it shows. A check that fails
+// Acts on the next modal dialog as soon as it shows and is active: its
+// buttons' access keys work only then. A check that fails
 // inside act returns from it with the dialog still open: the dialog is then
 // closed, so that the test fails at once instead of waiting in exec().
 void whenDialogShows(std::function<void(QWidget *)> act)
 {
     auto *poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
+        if (QWidget *dialog = QApplication::activeModalWidget();
+            dialog && dialog->isActiveWindow()) {
             poll->stop();
             poll->deleteLater();
             const QPointer<QWidget> shown = dialog;

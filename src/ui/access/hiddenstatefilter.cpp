@@ -19,12 +19,13 @@ namespace
 struct StateField {
     bool (*isSet)(const QAccessible::State &);
     void (*set)(QAccessible::State &);
+    void (*clear)(QAccessible::State &);
 };
 #define VORNAK_STATE(name)                                                                         \
     StateField                                                                                     \
     {                                                                                              \
         [](const QAccessible::State &s) { return s.name != 0; },                                   \
-            [](QAccessible::State &s) { s.name = 1; }                                              \
+            [](QAccessible::State &s) { s.name = 1; }, [](QAccessible::State &s) { s.name = 0; }   \
     }
 constexpr StateField stateFields[] = {
     VORNAK_STATE(disabled),       VORNAK_STATE(selected),
@@ -107,10 +108,17 @@ void HiddenStateFilter::install()
 void HiddenStateFilter::update(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::StateChanged &&
-        withhold(static_cast<QAccessibleStateChangeEvent *>(event)))
+        withhold(static_cast<QAccessibleStateChangeEvent *>(event))) {
+        s_told.remove(event->object());
         return;
-    if (event->type() == QAccessible::ObjectDestroyed)
+    }
+    if (event->type() == QAccessible::ObjectDestroyed) {
         s_withheld.remove(event->object());
+        s_told.remove(event->object());
+    }
+    if (event->type() == QAccessible::StateChanged &&
+        alreadyTold(static_cast<QAccessibleStateChangeEvent *>(event)))
+        return;
     forward(event);
     if (event->type() == QAccessible::ObjectShow)
         sendMissedChanges();
@@ -137,6 +145,32 @@ bool HiddenStateFilter::withhold(QAccessibleStateChangeEvent *event)
             field.set(withheld.sent);
     }
     return true;
+}
+
+bool HiddenStateFilter::alreadyTold(QAccessibleStateChangeEvent *event)
+{
+    const QAccessible::State changed = event->changedStates();
+    QAccessibleInterface *iface = event->accessibleInterface();
+    if (!iface || !(knownOf(changed) == changed))
+        return false;
+    QObject *object = event->object();
+    Told &told = s_told[object];
+    if (told.object != object)
+        told = Told{object, {}, {}};
+    const QAccessible::State now = iface->state();
+    bool repeated = true;
+    for (const StateField &field : stateFields) {
+        if (!field.isSet(changed))
+            continue;
+        if (!field.isSet(told.known) || field.isSet(told.values) != field.isSet(now))
+            repeated = false;
+        field.set(told.known);
+        if (field.isSet(now))
+            field.set(told.values);
+        else
+            field.clear(told.values);
+    }
+    return repeated;
 }
 
 int HiddenStateFilter::catchUpMs()

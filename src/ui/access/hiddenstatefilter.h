@@ -18,7 +18,8 @@ namespace ui
 // a burst of more events than it can queue throws away what is said next.
 // A hidden control's state tells a reader nothing; the changes it missed are
 // sent when the control shows, if its state then differs from what the reader
-// was last told.
+// was last told. Nor is a reader told again of a state it already has: Qt 6.11
+// sends a control's change of its enabled state twice.
 class HiddenStateFilter
 {
 public:
@@ -37,13 +38,24 @@ private:
         QAccessible::State sent;
     };
 
+    // A shown control's states as the reader was last told them.
+    struct Told {
+        QPointer<QObject> object;
+        QAccessible::State known;
+        QAccessible::State values;
+    };
+
     static void update(QAccessibleEvent *event);
     static bool withhold(QAccessibleStateChangeEvent *event);
     static void forward(QAccessibleEvent *event);
     static void sendMissedChanges();
+    // Whether the change tells the reader nothing it was not told last; if it
+    // does, it is noted as told.
+    static bool alreadyTold(QAccessibleStateChangeEvent *event);
 
     static inline QAccessible::UpdateHandler s_next = nullptr;
     static inline QHash<QObject *, Withheld> s_withheld;
+    static inline QHash<QObject *, Told> s_told;
     // The events not yet worked through, as of the clock's last start.
     static inline double s_backlog = 0;
     static inline QElapsedTimer s_sinceBacklog;
