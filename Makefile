@@ -14,10 +14,12 @@ SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 MAKEFLAGS += --no-print-directory
 
 .PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench soak \
-	screenreader-load clean test-debian13 build-unstable
+	screenreader-load clean test-debian13 test-unstable build-unstable test-packager build-windows \
+	test-windows bench-windows
 
 # The tests need their own tools, which only the test targets install; the
-# rest configure without them. A tree that `make test` configured keeps them.
+# rest configure without them. A tree that `make test` configured keeps them,
+# with every test: those that need a display, root or a second build as well.
 TESTING ?= $(or $(shell sed -n 's/^BUILD_TESTING:BOOL=//p' $(BUILD_DIR)/CMakeCache.txt 2>/dev/null),OFF)
 
 # What building and running need; the test tools come with `make test`.
@@ -29,7 +31,7 @@ setup-test:
 
 configure: setup
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(TESTING) \
-		$(CONFIGURE_ARGS) >/dev/null
+		-DVORNAK_SYSTEM_TESTS=$(TESTING) $(CONFIGURE_ARGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -37,7 +39,7 @@ build: configure
 # The program and its tests again under AddressSanitizer and UBSan.
 build-sanitize: setup-test
 	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNAK_SANITIZE=ON \
-		-DVORNAK_WERROR=ON -DBUILD_TESTING=ON >/dev/null
+		-DVORNAK_WERROR=ON -DBUILD_TESTING=ON -DVORNAK_SYSTEM_TESTS=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 
 # Only the game, quietly: its build log is shown when the build fails. The log
@@ -107,17 +109,27 @@ soak: setup-test
 		bench/atspi-reader.py
 	tests/e2e/with-display $(BUILD_DIR)/iconcache
 
-# The whole of `make test` in a fresh Debian 13 root, and the set-up and both
-# builds with warnings as errors in a fresh unstable root, each from a clone
-# of the committed tree (scripts/in-fresh-root; root and debootstrap needed).
-# Not part of .ci/run, which tests this machine's Debian.
+# The whole of `make test` in a fresh Debian 13 or unstable root, and the
+# set-up and both builds with warnings as errors in a fresh unstable root,
+# each from a clone of the committed tree (scripts/in-fresh-root; root and
+# debootstrap needed). Not part of .ci/run, which tests this machine's Debian.
 ROOTS ?= /var/tmp/vornak-roots
 test-debian13:
 	scripts/in-fresh-root trixie $(ROOTS)/trixie-$$$$ make test JOBS=$(JOBS)
 
+test-unstable:
+	scripts/in-fresh-root unstable $(ROOTS)/unstable-$$$$ make test JOBS=$(JOBS)
+
 build-unstable:
 	scripts/in-fresh-root unstable $(ROOTS)/unstable-$$$$ "scripts/setup test && \
 		make build TESTING=ON CONFIGURE_ARGS=-DVORNAK_WERROR=ON JOBS=$(JOBS) && make build-sanitize JOBS=$(JOBS)"
+
+# A distribution's build in a fresh Debian 12 root that has only the build
+# packages: the plain CMake configure, build and ctest as an ordinary user with
+# no network, then a Debian package made by dpkg-buildpackage with debhelper
+# (tests/packager/check-packager-build). Not part of .ci/run.
+test-packager:
+	scripts/in-fresh-root bookworm $(ROOTS)/bookworm-packager-$$$$ tests/packager/check-packager-build $(JOBS)
 
 # Won and lost rounds with the Orca screen reader listening while every core
 # is busy: what Orca said of each guess and each outcome.
@@ -129,5 +141,25 @@ screenreader-load: setup-test
 	@cmake --build $(BUILD_DIR) --target vornak screenreaderload -j $(JOBS)
 	bench/screenreader-load $(BUILD_DIR) $(SR_WON) $(SR_LOST) $(SR_LOAD)
 
+# The game cross-built for 64-bit Windows, with warnings as errors, and its
+# zip and installer in $(WINDOWS_BUILD_DIR)/windows/ (docs/windows.md). The
+# first run builds Qt for Windows from Debian's source into a cache outside
+# the tree. Not part of .ci/run.
+WINDOWS_BUILD_DIR ?= build-windows
+build-windows:
+	@scripts/setup windows
+	@qt=$$(JOBS=$(JOBS) scripts/windows/build-qt) && \
+		$$qt/bin/qt-cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
+		-DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/scripts/windows/mingw-w64-x86_64.cmake \
+		-DBUILD_TESTING=OFF -DVORNAK_WERROR=ON >/dev/null
+	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+	@cmake --build $(WINDOWS_BUILD_DIR) --target windows_package
+
+# The Windows build played end to end under wine, at 96 and 144 DPI, then
+# installed, started from its Start-menu entry and uninstalled.
+test-windows: build-windows
+	@$(MAKE) build TESTING=ON CONFIGURE_ARGS=-DVORNAK_WERROR=ON >/dev/null
+	tests/windows/check-windows $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_BUILD_DIR)

@@ -3,8 +3,8 @@
 
 #include "ui/window.h"
 
-#include "ui/access/accessiblefactory.h"
 #include "ui/access/announcer.h"
+#include "ui/controls/commandbutton.h"
 #include "ui/controls/letterslot.h"
 #include "ui/controls/lettertile.h"
 #include "ui/controls/optionbutton.h"
@@ -38,20 +38,6 @@ QFont fontOf(const FontSpec &row)
     font.setPointSizeF(row.points);
     font.setWeight(QFont::Weight(row.weight));
     return font;
-}
-
-// The layout was drawn for these classic fonts. Liberation Sans matches
-// Arial's metrics and is no wider than MS Sans Serif at these sizes, where a
-// wider fallback would cut captions off.
-void substituteLayoutFonts()
-{
-    static const bool done = [] {
-        for (const char *family : {"Arial", "MS Sans Serif"})
-            QFont::insertSubstitution(QString::fromLatin1(family),
-                                      QStringLiteral("Liberation Sans"));
-        return true;
-    }();
-    Q_UNUSED(done);
 }
 
 qreal screenDpi()
@@ -98,7 +84,7 @@ QWidget *makeWidget(const ControlSpec &row, QWidget *parent)
         return slot;
     }
     case Kind::Button:
-        return new QPushButton(caption, parent);
+        return new CommandButton(caption, parent);
     case Kind::Timer:
         break;
     }
@@ -126,12 +112,15 @@ void applyProperties(QWidget *widget, const ControlSpec &row)
 Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi()), m_style(new WindowStyle)
 {
     m_style->setParent(this);
-    substituteLayoutFonts();
-    installAccessibleInterfaces();
     setObjectName(QString::fromLatin1(windowName));
     setWindowTitle(QString::fromLatin1(windowCaption));
     setFont(fontOf(windowFont));
     setFixedSize(m_twips.toPixels(QRect(QPoint(), clientArea)).size());
+    // A window of one size offers no maximise button: Qt asks for one on
+    // every window unless the flags are spelled out.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
 
     for (const ControlSpec &row : layoutTable())
         for (int i = 0; i < std::max(row.count, 1); ++i)
@@ -166,7 +155,6 @@ Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi()), m_style
     for (QWidget *child : findChildren<QWidget *>())
         child->setStyle(m_style);
     takeDesktopPalette();
-    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void Window::takeDesktopPalette()
@@ -174,14 +162,29 @@ void Window::takeDesktopPalette()
     setPalette(WindowStyle::readable(QApplication::palette(this)));
 }
 
-// The application hears of the desktop's new colours; a window with a
-// palette of its own does not.
-bool Window::eventFilter(QObject *watched, QEvent *event)
+// The desktop's new colours reach every window, one with a palette of its own
+// too, as the application's palette changes.
+bool Window::event(QEvent *event)
 {
-    if (watched == QCoreApplication::instance() &&
-        event->type() == QEvent::ApplicationPaletteChange)
+    if (event->type() == QEvent::ApplicationPaletteChange)
         takeDesktopPalette();
-    return QWidget::eventFilter(watched, event);
+    return QWidget::event(event);
+}
+
+// The first stop that can take the focus holds it when the window first
+// shows, as the load procedure left the controls.
+void Window::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_focusGiven)
+        return;
+    m_focusGiven = true;
+    for (QWidget *stop : m_tabStops) {
+        if (!stop->isHidden() && stop->isEnabled()) {
+            stop->setFocus();
+            break;
+        }
+    }
 }
 
 // The client area keeps its one size. Qt 6.8's Wayland client gives the
@@ -289,13 +292,8 @@ void Window::orderTabs()
               [](const Stop &a, const Stop &b) { return a.tabIndex < b.tabIndex; });
     for (std::size_t i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
-    // The first stop that can take the focus holds it when the window shows.
-    for (const Stop &stop : stops) {
-        if (!stop.widget->isHidden() && stop.widget->isEnabled()) {
-            stop.widget->setFocus();
-            break;
-        }
-    }
+    for (const Stop &stop : stops)
+        m_tabStops.push_back(stop.widget);
 }
 
 void Window::connectEvent(const char *control, Event event, Handler handler)

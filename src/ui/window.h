@@ -9,6 +9,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -61,7 +62,8 @@ public:
     Announcer *announcer;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -76,6 +78,9 @@ private:
 
     Twips m_twips;
     WindowStyle *m_style;
+    // The controls that take the focus, in tab order.
+    std::vector<QWidget *> m_tabStops;
+    bool m_focusGiven = false;
 };
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include "captionfit.h"
 #include "rounddriver.h"
 #include "ui/controls/lettertile.h"
+#include "ui/controls/optionbutton.h"
 #include "ui/controls/picturebox.h"
 #include "ui/look/contrast.h"
 #include "ui/look/windowstyle.h"
@@ -72,6 +73,8 @@ private slots:
     void readable();
     void focusShown_data() { looks(); }
     void focusShown();
+    void focusFrameClearOfCaption_data() { looks(); }
+    void focusFrameClearOfCaption();
     void tilesDrawAsLabels_data() { looks(); }
     void tilesDrawAsLabels();
     void frameRoundsTheStyles_data() { looks(); }
@@ -232,6 +235,49 @@ void TestLooks::focusShown()
     showsFocus(w.window.lblLetter(0));
 }
 
+// An option's focus frame goes round its caption with a clear pixel between
+// them on every side: the frame is what the focus adds, the caption what
+// its text adds, each seen on the drawn pixels.
+void TestLooks::focusFrameClearOfCaption()
+{
+    TestWindow w;
+    for (ui::OptionButton *option : {w.window.optRandom, w.window.optMake}) {
+        const QString name = option->objectName();
+        w.window.setFocus();
+        const QImage plain = shot(option);
+        const QString caption = option->text();
+        option->setText(QString());
+        const QImage blank = shot(option);
+        option->setText(caption);
+        option->setFocus(Qt::TabFocusReason);
+        QVERIFY2(option->hasFocus(), qPrintable(name));
+        const QImage focused = shot(option);
+        QRect ink;
+        QRect frame;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x) {
+                if (plain.pixel(x, y) != blank.pixel(x, y))
+                    ink |= QRect(x, y, 1, 1);
+                if (focused.pixel(x, y) != plain.pixel(x, y))
+                    frame |= QRect(x, y, 1, 1);
+            }
+        QVERIFY2(!ink.isEmpty() && !frame.isEmpty(), qPrintable(name));
+        // Inside the frame's line, and a pixel in from it.
+        const QRect room = frame.adjusted(2, 2, -2, -2);
+        QVERIFY2(room.contains(ink),
+                 qPrintable(QStringLiteral("%1: caption %2,%3 %4x%5 in frame %6,%7 %8x%9")
+                                .arg(name)
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+    }
+}
+
 // A tile draws its letter itself, pixel for pixel as a label that takes the
 // focus draws its caption: open and guessed, and after it had the focus.
 void TestLooks::tilesDrawAsLabels()
@@ -324,8 +370,9 @@ void TestLooks::followsTheDesktop()
     TestWindow w;
     const QColor dark(0x30, 0x30, 0x30);
     QApplication::setPalette(palette(dark, dark, QColor(0x60, 0x60, 0x60), dark));
+    // The news of it reaches the window through the event queue.
+    QTRY_COMPARE(w.window.palette().color(QPalette::Window), dark);
     const QPalette now = w.window.palette();
-    QCOMPARE(now.color(QPalette::Window), dark);
     QVERIFY(wcagContrast(now.color(QPalette::WindowText), dark) >= wcagText);
     QVERIFY(wcagContrast(now.color(QPalette::Disabled, QPalette::WindowText), dark) >=
             wcagGraphics);

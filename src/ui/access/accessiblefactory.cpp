@@ -32,12 +32,8 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 
 void installAccessibleInterfaces()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(interfaceFor);
-        installHiddenStateFilter();
-        return true;
-    }();
-    Q_UNUSED(installed);
+    QAccessible::installFactory(interfaceFor);
+    HiddenStateFilter::install();
 }
 
 } // namespace ui

@@ -10,7 +10,8 @@ namespace ui
 // action (TileAccessible), the announcer its notification role and the
 // drawing area the role of a picture. Qt's own interfaces serve every other
 // control. It also keeps hidden controls' state changes from screen readers
-// (HiddenStateFilter). For every window; installing twice installs once.
+// (HiddenStateFilter). For the whole application: made once, at start-up,
+// before any control is built.
 void installAccessibleInterfaces();
 
 } // namespace ui

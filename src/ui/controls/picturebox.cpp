@@ -4,7 +4,6 @@
 #include "ui/controls/picturebox.h"
 
 #include "drawing/figure.h"
-#include "ui/access/accessiblefactory.h"
 #include "ui/look/focusframe.h"
 #include "ui/look/windowstyle.h"
 #include "ui/twips.h"
@@ -19,8 +18,6 @@ namespace ui
 
 PictureBox::PictureBox(QWidget *parent) : QFrame(parent)
 {
-    // Screen readers hear it as a picture (ui/access/accessiblefactory.cpp).
-    installAccessibleInterfaces();
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);

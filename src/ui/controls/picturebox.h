@@ -12,7 +12,8 @@ namespace ui
 {
 
 // The drawing area: a sunken box that keeps what is drawn on it as a list of
-// shapes and paints the list, so a drawing survives being covered.
+// shapes and paints the list, so a drawing survives being covered. Screen
+// readers hear it as a picture (ui/access/accessiblefactory.cpp).
 class PictureBox : public QFrame, public drawing::Canvas
 {
     Q_OBJECT

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/processwide.h"
+
+#include "ui/access/accessiblefactory.h"
+#include "ui/look/layoutfonts.h"
+
+namespace app
+{
+
+void installProcessWide()
+{
+    ui::substituteLayoutFonts();
+    ui::installAccessibleInterfaces();
+}
+
+} // namespace app

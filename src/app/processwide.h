@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+namespace app
+{
+
+// What the whole application shares, made once, at start-up, before the
+// window is built: the layout's font substitutions, and the accessible
+// interfaces of the program's own controls with the filter of their state
+// changes. The window and its controls set up only themselves.
+void installProcessWide();
+
+} // namespace app
