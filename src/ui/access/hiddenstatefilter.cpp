@@ -90,11 +90,6 @@ bool keepsAReaderBusy(QAccessible::Event type)
 
 } // namespace
 
-void installHiddenStateFilter()
-{
-    HiddenStateFilter::install();
-}
-
 void HiddenStateFilter::install()
 {
     static const bool installed = [] {
