@@ -6,8 +6,8 @@
 // bridge would take them. Run on a display with an accessibility bus, where
 // the bridge is active.
 
+#include "app/processwide.h"
 #include "rounddriver.h"
-#include "ui/access/accessiblefactory.h"
 #include "ui/access/announcer.h"
 #include "ui/access/hiddenstatefilter.h"
 
@@ -32,8 +32,8 @@ struct Sent {
 std::vector<Sent> sent;
 bool recording = false;
 
-// Stands where the platform's bridge would be: the window installs its own
-// handler in front of this one.
+// Stands where the platform's bridge would be: the program's start-up
+// installs its own handler in front of this one.
 void platform(QAccessibleEvent *event)
 {
     if (!recording)
@@ -91,7 +91,7 @@ private slots:
 void TestBridgeEvents::initTestCase()
 {
     QAccessible::installUpdateHandler(platform);
-    ui::installAccessibleInterfaces();
+    app::installProcessWide();
     // Asking for the accessibility bus starts it; the bridge waits for it.
     QProcess bus;
     bus.start(QStringLiteral("dbus-send"),

@@ -91,11 +91,6 @@ bool keepsAReaderBusy(QAccessible::Event type)
 
 } // namespace
 
-void installHiddenStateFilter()
-{
-    HiddenStateFilter::install();
-}
-
 void HiddenStateFilter::install()
 {
     static const bool installed = [] {
@@ -130,8 +125,10 @@ bool HiddenStateFilter::withhold(QAccessibleStateChangeEvent *event)
 {
     QObject *object = event->object();
     const QAccessible::State changed = event->changedStates();
+    if (!isHiddenWidget(object) || !(knownOf(changed) == changed))
+        return false;
     QAccessibleInterface *iface = event->accessibleInterface();
-    if (!iface || !isHiddenWidget(object) || !(knownOf(changed) == changed))
+    if (!iface)
         return false;
     Withheld &withheld = s_withheld[object];
     if (withheld.object != object)

@@ -23,7 +23,9 @@ namespace ui
 class HiddenStateFilter
 {
 public:
-    // For the whole application, once, at start-up (installHiddenStateFilter).
+    // For the whole application, in front of the platform's accessibility
+    // bridge, at start-up (installAccessibleInterfaces); a second call does
+    // nothing.
     static void install();
     // How long a screen reader may still be busy with the events the window
     // sent, by estimate: each event takes it eventMs.
@@ -60,9 +62,5 @@ private:
     static inline double s_backlog = 0;
     static inline QElapsedTimer s_sinceBacklog;
 };
-
-// Puts the filter in front of the platform's accessibility bridge; a second
-// call does nothing.
-void installHiddenStateFilter();
 
 } // namespace ui

@@ -13,8 +13,10 @@ namespace ui
 // the keyboard focus, and Space or Return drops it on the word.
 //
 // It draws its caption itself, as a label that takes the focus would, but
-// builds no text document for it (a label's costs some 16 KB a tile): its
-// caption is one letter, never selected or edited.
+// builds no text document for it: its caption is one letter, never selected
+// or edited. A focusable label's document, some 16 KB of heap each and Qt's
+// document code besides, cost 876 KB at start for the 26 tiles
+// (docs/memory-at-start.md).
 class LetterTile : public QFrame
 {
     Q_OBJECT
