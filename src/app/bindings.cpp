@@ -22,21 +22,6 @@ using ui::EventArgs;
 using ui::Window;
 using P = Program;
 
-// An event of a control of the window, or of every member of a control array.
-template <auto control, Event event> constexpr Binding on(Procedure procedure)
-{
-    return {event,
-            [](Window &window, const Window::Handler &handler) {
-                window.connectEvent(window.*control, ui::EventTag<event>{}, handler);
-            },
-            procedure};
-}
-
-constexpr Binding onLoad(Procedure procedure)
-{
-    return {Event::Load, nullptr, procedure};
-}
-
 constexpr Binding bindings[] = {
     onLoad([](P &p, const EventArgs &) { p.Form_Load(); }),
     on<&Window::cmdExit, Event::Click>([](P &p, const EventArgs &) { p.cmdExit_Click(); }),

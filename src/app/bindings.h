@@ -25,6 +25,22 @@ struct Binding {
     Procedure procedure;
 };
 
+// A row for an event of a control of the window, or of every member of a
+// control array, named by its member: &ui::Window::cmdExit, Event::Click.
+template <auto control, ui::Event event> constexpr Binding on(Procedure procedure)
+{
+    return {event,
+            [](ui::Window &window, const ui::Window::Handler &handler) {
+                window.connectEvent(window.*control, ui::EventTag<event>{}, handler);
+            },
+            procedure};
+}
+
+constexpr Binding onLoad(Procedure procedure)
+{
+    return {ui::Event::Load, nullptr, procedure};
+}
+
 std::span<const Binding> eventBindings();
 
 } // namespace app
