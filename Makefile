@@ -14,7 +14,8 @@ SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 MAKEFLAGS += --no-print-directory
 
 .PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench soak \
-	screenreader-load clean test-debian13 build-unstable test-packager
+	screenreader-load clean test-debian13 test-unstable build-unstable test-packager build-windows \
+	test-windows bench-windows
 
 # The tests need their own tools, which only the test targets install; the
 # rest configure without them. A tree that `make test` configured keeps them,
@@ -108,13 +109,16 @@ soak: setup-test
 		bench/atspi-reader.py
 	tests/e2e/with-display $(BUILD_DIR)/iconcache
 
-# The whole of `make test` in a fresh Debian 13 root, and the set-up and both
-# builds with warnings as errors in a fresh unstable root, each from a clone
-# of the committed tree (scripts/in-fresh-root; root and debootstrap needed).
-# Not part of .ci/run, which tests this machine's Debian.
+# The whole of `make test` in a fresh Debian 13 or unstable root, and the
+# set-up and both builds with warnings as errors in a fresh unstable root,
+# each from a clone of the committed tree (scripts/in-fresh-root; root and
+# debootstrap needed). Not part of .ci/run, which tests this machine's Debian.
 ROOTS ?= /var/tmp/vornak-roots
 test-debian13:
 	scripts/in-fresh-root trixie $(ROOTS)/trixie-$$$$ make test JOBS=$(JOBS)
+
+test-unstable:
+	scripts/in-fresh-root unstable $(ROOTS)/unstable-$$$$ make test JOBS=$(JOBS)
 
 build-unstable:
 	scripts/in-fresh-root unstable $(ROOTS)/unstable-$$$$ "scripts/setup test && \
@@ -137,5 +141,25 @@ screenreader-load: setup-test
 	@cmake --build $(BUILD_DIR) --target vornak screenreaderload -j $(JOBS)
 	bench/screenreader-load $(BUILD_DIR) $(SR_WON) $(SR_LOST) $(SR_LOAD)
 
+# The game cross-built for 64-bit Windows, with warnings as errors, and its
+# zip and installer in $(WINDOWS_BUILD_DIR)/windows/ (docs/windows.md). The
+# first run builds Qt for Windows from Debian's source into a cache outside
+# the tree. Not part of .ci/run.
+WINDOWS_BUILD_DIR ?= build-windows
+build-windows:
+	@scripts/setup windows
+	@qt=$$(JOBS=$(JOBS) scripts/windows/build-qt) && \
+		$$qt/bin/qt-cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
+		-DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/scripts/windows/mingw-w64-x86_64.cmake \
+		-DBUILD_TESTING=OFF -DVORNAK_WERROR=ON >/dev/null
+	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+	@cmake --build $(WINDOWS_BUILD_DIR) --target windows_package
+
+# The Windows build played end to end under wine, at 96 and 144 DPI, then
+# installed, started from its Start-menu entry and uninstalled.
+test-windows: build-windows
+	@$(MAKE) build TESTING=ON CONFIGURE_ARGS=-DVORNAK_WERROR=ON >/dev/null
+	tests/windows/check-windows $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_BUILD_DIR)

@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QPixmap>
+#include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -92,6 +93,12 @@ int play()
     programRef = &program;
     dialogs.setParent(&program.window);
 
+    // The desktop ends the session: the game ends as Exit does, whatever
+    // dialog is open, and leaves the logout to go on. (The questions refuse
+    // their close box, so the quit that follows would otherwise wait on them.)
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &program.window,
+                     [&](QSessionManager &) { dispatcher.run([&] { program.cmdExit_Click(); }); });
+
     program.load();
     if (dispatcher.hasEnded())
         return dispatcher.exitStatus();
@@ -114,13 +121,16 @@ int play()
 int main(int argc, char **argv)
 {
     chosenPlatform = namedPlatform(argc, argv);
-    // Without a chosen platform Qt looks for a Wayland or an X display.
+#ifndef Q_OS_WIN
+    // Without a chosen platform Qt looks for a Wayland or an X display;
+    // Windows always has its desktop.
     if (chosenPlatform.isEmpty() && qgetenv("DISPLAY").isEmpty() &&
         qgetenv("WAYLAND_DISPLAY").isEmpty()) {
         std::fprintf(stderr, "vornak: no display to show the game on: neither DISPLAY nor "
                              "WAYLAND_DISPLAY is set\n");
         return 1;
     }
+#endif
     previousHandler = qInstallMessageHandler(startupHandler);
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(VORNAK_APP_ID));

@@ -10,12 +10,12 @@
 #include "runtime/runtimeerror.h"
 #include "runtime/text.h"
 #include "ui/access/announcer.h"
-#include "ui/layout.h"
 #include "ui/controls/letterslot.h"
 #include "ui/controls/lettertile.h"
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/picturebox.h"
 #include "ui/controls/timer.h"
+#include "ui/layout.h"
 #include "ui/window.h"
 
 #include <QColor>
@@ -84,7 +84,7 @@ void Round::cmdLetter_Click(std::int16_t Index)
     MyChoice(Index);
 }
 
-void Round::Text1_DragDrop(std::int16_t, QLabel *Source, float, float)
+void Round::Text1_DragDrop(std::int16_t, ui::LetterTile *Source, float, float)
 {
     if (!Source)
         throw runtime::RuntimeError::controlFailed(QStringLiteral("no dragged control"));

@@ -9,8 +9,6 @@
 #include <QString>
 #include <functional>
 
-class QLabel;
-
 namespace runtime
 {
 class Dialogs;
@@ -19,8 +17,9 @@ class RandomSource;
 
 namespace ui
 {
+class LetterTile;
 class Window;
-}
+} // namespace ui
 
 namespace game
 {
@@ -37,7 +36,7 @@ public:
     words::WordList wordList;
 
     void cmdLetter_Click(std::int16_t Index);
-    void Text1_DragDrop(std::int16_t Index, QLabel *Source, float X, float Y);
+    void Text1_DragDrop(std::int16_t Index, ui::LetterTile *Source, float X, float Y);
     void cmdReset_Click();
     void picVornak_Click();
     void Timer1_Timer();

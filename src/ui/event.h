@@ -3,11 +3,11 @@
 
 #pragma once
 
+#include "ui/controls/lettertile.h"
+
 #include <QPointer>
 #include <cstdint>
 #include <type_traits>
-
-#include <QLabel>
 
 namespace ui
 {
@@ -22,7 +22,7 @@ template <Event event> using EventTag = std::integral_constant<Event, event>;
 // first; for a drop also the dragged control and the drop point in twips.
 struct EventArgs {
     std::int16_t index = 0;
-    QPointer<QLabel> source{};
+    QPointer<LetterTile> source{};
     float x = 0;
     float y = 0;
 };

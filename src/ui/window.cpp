@@ -4,6 +4,7 @@
 #include "ui/window.h"
 
 #include "ui/access/announcer.h"
+#include "ui/controls/commandbutton.h"
 #include "ui/controls/letterslot.h"
 #include "ui/controls/lettertile.h"
 #include "ui/controls/optionbutton.h"
@@ -83,7 +84,7 @@ QWidget *makeWidget(const ControlSpec &row, QWidget *parent)
         return slot;
     }
     case Kind::Button:
-        return new QPushButton(caption, parent);
+        return new CommandButton(caption, parent);
     case Kind::Timer:
         break;
     }
@@ -92,12 +93,12 @@ QWidget *makeWidget(const ControlSpec &row, QWidget *parent)
 
 void applyProperties(QWidget *widget, const ControlSpec &row)
 {
-    if (auto *label = qobject_cast<QLabel *>(widget)) {
-        if (row.centred)
-            label->setAlignment(Qt::AlignCenter);
-        if (row.border)
-            label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    }
+    if (auto *label = qobject_cast<QLabel *>(widget); label && row.centred)
+        label->setAlignment(Qt::AlignCenter);
+    if (auto *tile = qobject_cast<LetterTile *>(widget); tile && row.centred)
+        tile->setAlignment(Qt::AlignCenter);
+    if (auto *frame = qobject_cast<QFrame *>(widget); frame && row.border)
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && row.centred)
         edit->setAlignment(Qt::AlignCenter);
     if (row.font.family)
@@ -115,6 +116,11 @@ Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi()), m_style
     setWindowTitle(QString::fromLatin1(windowCaption));
     setFont(fontOf(windowFont));
     setFixedSize(m_twips.toPixels(QRect(QPoint(), clientArea)).size());
+    // A window of one size offers no maximise button: Qt asks for one on
+    // every window unless the flags are spelled out.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
 
     for (const ControlSpec &row : layoutTable())
         for (int i = 0; i < std::max(row.count, 1); ++i)

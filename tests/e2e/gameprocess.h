@@ -33,6 +33,8 @@ public:
     // Waits until the game window is mapped and painted; false when it never is.
     bool waitForWindow();
     QRect geometry() const { return m_geometry; }
+    // The game window's X window id, once it has mapped.
+    QString windowId() const { return m_window; }
     // Screen pixels per layout pixel: 2 at scale factor 2, 1.5 on a 144 DPI display.
     qreal scale() const { return m_scale; }
     // A place or area in layout pixels, in the screenshot's pixels.

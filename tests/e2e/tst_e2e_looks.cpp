@@ -417,6 +417,32 @@ double focusMark(const GameProcess &game, const QImage &before, const QImage &af
     return changed >= 20 ? best : 1;
 }
 
+// The focus frame round an option's caption: what the focus changed in the
+// option's box, past the indicator. The caption (what differs there from the
+// box's corner before the focus came) lies inside its line with a clear
+// pixel between them on every side.
+void measureCaptionFrame(Figures &figures, const GameProcess &game, const QImage &before,
+                         const QImage &after, const QRect &option, const QString &name)
+{
+    const QRect r = game.inShot(option.adjusted(indicatorSize + 1, 0, 0, 0));
+    const QColor face = before.pixelColor(r.topRight());
+    QRect ink;
+    QRect frame;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (before.pixelColor(x, y) != face)
+                ink |= QRect(x, y, 1, 1);
+            if (after.pixel(x, y) != before.pixel(x, y))
+                frame |= QRect(x, y, 1, 1);
+        }
+    auto text = [](const QRect &b) {
+        return QStringLiteral("%1,%2 %3x%4").arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height());
+    };
+    figures.holds(QStringLiteral("%1 caption (%2) inside its focus frame (%3), clear of it")
+                      .arg(name, text(ink), text(frame)),
+                  !ink.isEmpty() && frame.adjusted(2, 2, -2, -2).contains(ink));
+}
+
 const QString word = QStringLiteral("WHOM");
 
 } // namespace
@@ -463,6 +489,9 @@ void TestE2ELooks::startWindowAndFocus()
                         focusMark(*game, previous, now, stops[i]), wcagGraphics);
         figures.atLeast(QStringLiteral("focus leaves %1").arg(QLatin1String(names[i - 1])),
                         focusMark(*game, now, previous, stops[i - 1]), wcagGraphics);
+        if (stops[i] == optRandomBox)
+            measureCaptionFrame(figures, *game, previous, now, optRandomBox,
+                                QStringLiteral("Random File"));
         previous = now;
     }
     QVERIFY2(figures.failures().isEmpty(), qPrintable(figures.failures()));

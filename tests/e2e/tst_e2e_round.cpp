@@ -25,6 +25,7 @@ private slots:
     void firstAndLastLettersAndSlots();
     void lost();
     void cancelThenNoEnds();
+    void returnPressesTheFocusedButton();
 };
 
 void TestE2ERound::wonWithClicksThenCleared()
@@ -90,6 +91,35 @@ void TestE2ERound::cancelThenNoEnds()
     GameProcess game;
     QVERIFY(game.waitForWindow());
     scenarios::cancelThenNoEnds(game, dpiTag);
+}
+
+// Return presses the button that has the focus, as Space does: on a letter
+// button it guesses, on Reset it clears the board, on Exit it ends the game.
+void TestE2ERound::returnPressesTheFocusedButton()
+{
+    GameProcess game;
+    QVERIFY(game.waitForWindow());
+    QVERIFY(game.startTypedRound(QStringLiteral("Art"), false));
+    auto ink = [&](const QRect &area) {
+        return inkIn(game.screenshot(), game.inShot(area)).pixels;
+    };
+    QCOMPARE(ink(slotInside(0)), 0);
+    // The focus is back on the option; Tab goes on to Exit, the drawing and A.
+    for (int i = 0; i < 3; ++i)
+        game.key(QStringLiteral("Tab"));
+    game.key(QStringLiteral("Return"));
+    QVERIFY(game.waitFor([&] { return ink(slotInside(0)) > 0; }));
+    // From B, the next letter, back past the drawing, Exit, the option and Z to Reset.
+    for (int i = 0; i < 5; ++i)
+        game.key(QStringLiteral("shift+Tab"));
+    game.key(QStringLiteral("Return"));
+    QVERIFY(game.waitFor([&] { return ink(slot(0)) == 0 && ink(letter(u'B')) == 0; }));
+    game.saveScreenshot(dpiTag + QStringLiteral("reset-by-return"));
+    // Back past the drawing to Exit.
+    for (int i = 0; i < 2; ++i)
+        game.key(QStringLiteral("shift+Tab"));
+    game.key(QStringLiteral("Return"));
+    endsWithStatusZero(game);
 }
 
 QTEST_MAIN(TestE2ERound)

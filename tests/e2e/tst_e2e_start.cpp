@@ -4,6 +4,8 @@
 #include "gameprocess.h"
 #include "scenarios.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace scenarios;
@@ -17,6 +19,7 @@ private slots:
     void windowSearchIsExact_data();
     void windowSearchIsExact();
     void windowSearchKeepsToItsProcess();
+    void fixedWindowLooksFixed();
     void closeBoxEnds();
     void exitButtonEnds();
 };
@@ -89,6 +92,55 @@ void TestE2EStart::windowSearchKeepsToItsProcess()
     QVERIFY(!secondWindow.isEmpty());
     QVERIFY(firstWindow != secondWindow);
     QVERIFY(GameProcess::findWindow(title, QCoreApplication::applicationPid(), 0).isEmpty());
+}
+
+namespace
+{
+
+// One property of an X window as xprop gives it, after "NAME = ".
+QString windowProperty(const QString &window, const char *name)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), window, QStringLiteral("-notype"), QLatin1String(name)});
+    if (!xprop.waitForFinished(5000))
+        return {};
+    const QString line = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    return line.section(QStringLiteral(" = "), 1);
+}
+
+} // namespace
+
+// The window keeps one size, and says so: its Motif hints ask for no
+// maximise button or function, and the window manager offers neither
+// maximising nor resizing, only moving, minimising and closing. (Openbox
+// draws its maximise button on every normal window all the same; it does
+// nothing on this one.)
+void TestE2EStart::fixedWindowLooksFixed()
+{
+    GameProcess game;
+    QVERIFY(game.waitForWindow());
+    // flags, functions, decorations, input mode, status
+    const QStringList motif =
+        windowProperty(game.windowId(), "_MOTIF_WM_HINTS").split(QStringLiteral(", "));
+    QCOMPARE(motif.size(), 5);
+    bool ok = false;
+    const uint flags = motif[0].toUInt(&ok, 16);
+    QVERIFY2(ok && (flags & 0x3) == 0x3, qPrintable(motif.join(u' ')));
+    const uint functions = motif[1].toUInt(nullptr, 16);
+    const uint decorations = motif[2].toUInt(nullptr, 16);
+    QVERIFY2(!(functions & 0x10), qPrintable("maximise function in " + motif[1]));
+    QVERIFY2(!(decorations & 0x40), qPrintable("maximise button in " + motif[2]));
+    QVERIFY2(decorations & 0x20, qPrintable("no minimise button in " + motif[2]));
+
+    const QStringList allowed =
+        windowProperty(game.windowId(), "_NET_WM_ALLOWED_ACTIONS").split(QStringLiteral(", "));
+    for (const char *action :
+         {"_NET_WM_ACTION_MOVE", "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE"})
+        QVERIFY2(allowed.contains(QLatin1String(action)), action);
+    for (const char *action :
+         {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+        QVERIFY2(!allowed.contains(QLatin1String(action)), action);
 }
 
 // Closing the window through the window manager ends the program with status 0.

@@ -3,9 +3,10 @@
 
 #include "captionfit.h"
 
-#include "ui/layout.h"
 #include "ui/controls/letterslot.h"
+#include "ui/controls/lettertile.h"
 #include "ui/controls/optionbutton.h"
+#include "ui/layout.h"
 
 #include <QGroupBox>
 #include <QImage>
@@ -75,6 +76,8 @@ std::optional<Drawn> drawnCaption(const QWidget &widget)
         return Drawn{label->contentsRect(), int(label->alignment()) | wrap, label->text(),
                      label->font()};
     }
+    if (auto *tile = qobject_cast<const ui::LetterTile *>(&widget))
+        return Drawn{tile->contentsRect(), int(tile->alignment()), tile->text(), tile->font()};
     if (auto *frame = qobject_cast<const QGroupBox *>(&widget)) {
         QStyleOptionGroupBox style;
         style.initFrom(frame);

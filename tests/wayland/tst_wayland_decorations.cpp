@@ -17,8 +17,8 @@ namespace
 // "xdg_toplevel@29" up to 1.22 and as "xdg_toplevel#29" from 1.23 on.
 QRegularExpression message(const char *interface, const char *call)
 {
-    return QRegularExpression(QStringLiteral("%1[@#][0-9]+\\.%2\\(")
-                                  .arg(QLatin1String(interface), QLatin1String(call)));
+    return QRegularExpression(
+        QStringLiteral("%1[@#][0-9]+\\.%2\\(").arg(QLatin1String(interface), QLatin1String(call)));
 }
 
 // Whether the messages come in this order in the log, from the place given on.
@@ -98,10 +98,10 @@ void TestWaylandDecorations::maximiseChangesNothing()
     const qsizetype mark = game.protocolLog().size();
     QVERIFY(game.resizeFromCompositor(QSize(1000, 800)));
     // The window answers the new size with the size it gives itself.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        inOrder(game.protocolLog(), mark,
-                {message("xdg_toplevel", "configure"), message(" -> xdg_surface", "ack_configure")}),
-        10000);
+    QTRY_VERIFY_WITH_TIMEOUT(inOrder(game.protocolLog(), mark,
+                                     {message("xdg_toplevel", "configure"),
+                                      message(" -> xdg_surface", "ack_configure")}),
+                             10000);
     // Qt 6.8 first draws a frame of the compositor's size; the window then
     // takes its own size back.
     const QByteArray own = declaredGeometry(game.protocolLog(), mark);

@@ -21,9 +21,8 @@ constexpr int leastTitleBar = 20;
 // protocol log, in order.
 QList<QList<int>> calls(const QByteArray &log, const char *interface, const char *call)
 {
-    const QRegularExpression pattern(
-        QStringLiteral("%1[@#][0-9]+\\.%2\\(([^)]*)\\)")
-            .arg(QLatin1String(interface), QLatin1String(call)));
+    const QRegularExpression pattern(QStringLiteral("%1[@#][0-9]+\\.%2\\(([^)]*)\\)")
+                                         .arg(QLatin1String(interface), QLatin1String(call)));
     QList<QList<int>> found;
     for (const QRegularExpressionMatch &m : pattern.globalMatch(QString::fromUtf8(log))) {
         QList<int> numbers;

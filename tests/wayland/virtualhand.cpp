@@ -21,11 +21,16 @@ QByteArray readAnswer(QProcess &process)
 } // namespace
 
 VirtualHand::VirtualHand()
+    : VirtualHand(QStringLiteral(VIRTUAL_INPUT),
+                  {QString::number(WaylandGame::screenSize.width()),
+                   QString::number(WaylandGame::screenSize.height())})
+{
+}
+
+VirtualHand::VirtualHand(const QString &program, const QStringList &arguments)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral(VIRTUAL_INPUT),
-                    {QString::number(WaylandGame::screenSize.width()),
-                     QString::number(WaylandGame::screenSize.height())});
+    m_process.start(program, arguments);
     m_ready = m_process.waitForStarted(5000) && readAnswer(m_process) == "ready";
 }
 

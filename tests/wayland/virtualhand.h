@@ -5,15 +5,19 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
-// The virtual pointer and keyboard on the compositor's seat, held by the
-// virtualinput helper for as long as this object lives. One hand serves a
+// The virtual pointer and keyboard on the compositor's seat, held by a
+// helper (virtualinput, fakeinput) for as long as this object lives. One hand serves a
 // whole test run: a device that comes and goes between games could meet a
 // game that has not yet taken the seat's new devices.
 class VirtualHand
 {
 public:
+    // The wlroots virtual devices of the virtualinput helper, on the whole screen.
     VirtualHand();
+    // Another helper that takes the same commands.
+    VirtualHand(const QString &program, const QStringList &arguments);
     ~VirtualHand();
     VirtualHand(const VirtualHand &) = delete;
     VirtualHand &operator=(const VirtualHand &) = delete;

@@ -14,11 +14,12 @@
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
+#include "keyboardmap.h"
+
 #include <linux/input-event-codes.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
-#include <xkbcommon/xkbcommon.h>
 
 #include <chrono>
 #include <cstdio>
@@ -63,12 +64,6 @@ uint32_t now()
     return uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-// Where a keysym sits on the keymap: its evdev key code, and whether it needs Shift.
-struct Place {
-    uint32_t key;
-    bool shifted;
-};
-
 class Hand
 {
 public:
@@ -83,10 +78,6 @@ public:
 
     ~Hand()
     {
-        if (m_keymap)
-            xkb_keymap_unref(m_keymap);
-        if (m_context)
-            xkb_context_unref(m_context);
         zwlr_virtual_pointer_v1_destroy(m_pointer);
         zwp_virtual_keyboard_v1_destroy(m_keyboard);
     }
@@ -94,29 +85,20 @@ public:
     Hand(const Hand &) = delete;
     Hand &operator=(const Hand &) = delete;
 
-    // A plain US keymap, handed to the compositor, which gives it to the clients.
+    // The keymap is handed to the compositor, which gives it to the clients.
     bool loadKeymap()
     {
-        m_context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-        const xkb_rule_names names{"evdev", "pc105", "us", "", ""};
-        m_keymap = m_context
-                       ? xkb_keymap_new_from_names(m_context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS)
-                       : nullptr;
-        if (!m_keymap)
+        if (!m_map.isValid())
             return false;
-        char *text = xkb_keymap_get_as_string(m_keymap, XKB_KEYMAP_FORMAT_TEXT_V1);
-        const size_t size = std::strlen(text) + 1;
+        const std::string text = m_map.text();
+        const size_t size = text.size() + 1;
         const int fd = memfd_create("keymap", MFD_CLOEXEC);
-        const bool written = fd >= 0 && write(fd, text, size) == ssize_t(size);
-        std::free(text);
+        const bool written = fd >= 0 && write(fd, text.c_str(), size) == ssize_t(size);
         if (written)
             zwp_virtual_keyboard_v1_keymap(m_keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd,
                                            uint32_t(size));
         if (fd >= 0)
             close(fd);
-        m_shift = 1u << xkb_keymap_mod_get_index(m_keymap, XKB_MOD_NAME_SHIFT);
-        m_alt = 1u << xkb_keymap_mod_get_index(m_keymap, XKB_MOD_NAME_ALT);
-        m_control = 1u << xkb_keymap_mod_get_index(m_keymap, XKB_MOD_NAME_CTRL);
         return written;
     }
 
@@ -156,20 +138,6 @@ public:
     }
 
 private:
-    std::optional<Place> find(xkb_keysym_t sym) const
-    {
-        for (xkb_keycode_t code = xkb_keymap_min_keycode(m_keymap);
-             code <= xkb_keymap_max_keycode(m_keymap); ++code)
-            for (xkb_level_index_t level = 0; level < 2; ++level) {
-                const xkb_keysym_t *syms = nullptr;
-                const int count = xkb_keymap_key_get_syms_by_level(m_keymap, code, 0, level, &syms);
-                for (int i = 0; i < count; ++i)
-                    if (syms[i] == sym)
-                        return Place{code - 8, level == 1};
-            }
-        return std::nullopt;
-    }
-
     void press(uint32_t key, uint32_t modifiers)
     {
         zwp_virtual_keyboard_v1_modifiers(m_keyboard, modifiers, 0, 0, 0);
@@ -180,49 +148,24 @@ private:
 
     bool typeCharacter(char c)
     {
-        const std::optional<Place> place = find(xkb_utf32_to_keysym(uint32_t(uint8_t(c))));
+        const std::optional<KeyboardMap::Place> place = m_map.findCharacter(c);
         if (!place)
             return false;
-        press(place->key, place->shifted ? m_shift : 0);
+        press(place->key, place->shifted ? m_map.shiftMask() : 0);
         return true;
     }
 
     // Modifier keys are held down around the key, as a hand holds them.
-    bool pressChord(const std::string &chord)
+    bool pressChord(const std::string &name)
     {
-        uint32_t modifiers = 0;
-        std::string rest = chord;
-        struct Modifier {
-            const char *name;
-            uint32_t key;
-            uint32_t mask;
-        };
-        const Modifier known[] = {
-            {"alt+", KEY_LEFTALT, m_alt},
-            {"shift+", KEY_LEFTSHIFT, m_shift},
-            {"ctrl+", KEY_LEFTCTRL, m_control},
-        };
-        uint32_t held[3];
-        int heldCount = 0;
-        for (bool more = true; more;) {
-            more = false;
-            for (const Modifier &m : known)
-                if (rest.rfind(m.name, 0) == 0) {
-                    rest.erase(0, std::strlen(m.name));
-                    modifiers |= m.mask;
-                    held[heldCount++] = m.key;
-                    more = heldCount < 3;
-                }
-        }
-        const xkb_keysym_t sym = xkb_keysym_from_name(rest.c_str(), XKB_KEYSYM_NO_FLAGS);
-        const std::optional<Place> place = sym == XKB_KEY_NoSymbol ? std::nullopt : find(sym);
-        if (!place)
+        const std::optional<KeyboardMap::Chord> chord = m_map.chord(name);
+        if (!chord)
             return false;
-        for (int i = 0; i < heldCount; ++i)
-            zwp_virtual_keyboard_v1_key(m_keyboard, now(), held[i], WL_KEYBOARD_KEY_STATE_PRESSED);
-        press(place->key, modifiers | (place->shifted ? m_shift : 0));
-        for (int i = heldCount - 1; i >= 0; --i)
-            zwp_virtual_keyboard_v1_key(m_keyboard, now(), held[i], WL_KEYBOARD_KEY_STATE_RELEASED);
+        for (const uint32_t key : chord->held)
+            zwp_virtual_keyboard_v1_key(m_keyboard, now(), key, WL_KEYBOARD_KEY_STATE_PRESSED);
+        press(chord->place.key, chord->modifiers | (chord->place.shifted ? m_map.shiftMask() : 0));
+        for (auto key = chord->held.rbegin(); key != chord->held.rend(); ++key)
+            zwp_virtual_keyboard_v1_key(m_keyboard, now(), *key, WL_KEYBOARD_KEY_STATE_RELEASED);
         zwp_virtual_keyboard_v1_modifiers(m_keyboard, 0, 0, 0, 0);
         return true;
     }
@@ -232,11 +175,7 @@ private:
     uint32_t m_height;
     zwlr_virtual_pointer_v1 *m_pointer = nullptr;
     zwp_virtual_keyboard_v1 *m_keyboard = nullptr;
-    xkb_context *m_context = nullptr;
-    xkb_keymap *m_keymap = nullptr;
-    uint32_t m_shift = 0;
-    uint32_t m_alt = 0;
-    uint32_t m_control = 0;
+    KeyboardMap m_map;
 };
 
 } // namespace

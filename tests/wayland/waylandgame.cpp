@@ -4,6 +4,7 @@
 #include "waylandgame.h"
 
 #include "gameprocess.h"
+#include "handwork.h"
 #include "virtualhand.h"
 
 #include <QDeadlineTimer>
@@ -12,8 +13,6 @@
 #include <QJsonDocument>
 #include <QProcessEnvironment>
 #include <QTest>
-
-#include <optional>
 
 namespace
 {
@@ -50,9 +49,8 @@ bool decorationSettled(const QJsonObject &view, bool byClient)
     // the surface shows no growth to wait for: the window holding still does.
     return csd == byClient;
 #else
-    return csd == byClient &&
-           (!csd || WaylandGame::rectOf(view, "window_rect").height() >
-                        WaylandGame::rectOf(view, "geometry").height());
+    return csd == byClient && (!csd || WaylandGame::rectOf(view, "window_rect").height() >
+                                           WaylandGame::rectOf(view, "geometry").height());
 #endif
 }
 
@@ -80,134 +78,14 @@ QJsonObject waitUntilStill(const QString &title, qint64 pid, qint64 otherThan,
         QTest::qWait(lookEveryMs);
     }
     if (!seen.isEmpty())
-        qWarning("\"%s\" never held still with its title bar settled: border %s, window_rect %d high, "
-                 "geometry %d high, focused %d",
-                 qPrintable(title), qPrintable(seen.value(QStringLiteral("border")).toString()),
-                 WaylandGame::rectOf(seen, "window_rect").height(),
-                 WaylandGame::rectOf(seen, "geometry").height(),
-                 int(seen.value(QStringLiteral("focused")).toBool()));
+        qWarning(
+            "\"%s\" never held still with its title bar settled: border %s, window_rect %d high, "
+            "geometry %d high, focused %d",
+            qPrintable(title), qPrintable(seen.value(QStringLiteral("border")).toString()),
+            WaylandGame::rectOf(seen, "window_rect").height(),
+            WaylandGame::rectOf(seen, "geometry").height(),
+            int(seen.value(QStringLiteral("focused")).toBool()));
     return {};
-}
-
-// Qt takes a dialog for the active window a round trip after the compositor
-// gave it the keyboard, and only then do its access keys work. It shows so
-// with the highlighted frame of the focused control.
-bool showsFocusFrame(const QImage &shot)
-{
-    int highlighted = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) {
-            const QColor c = shot.pixelColor(x, y);
-            if (c.blue() > c.red() + 60 && c.blue() > c.green() + 20)
-                ++highlighted;
-        }
-    return highlighted > 20;
-}
-
-// One message of the game's protocol log: "[time] object@id.name(args)" for
-// an event, with "-> " before the object for a request. From libwayland 1.23
-// on an id is written "object#id", and an event may carry its queue's name,
-// "{Default Queue}", before the object.
-struct LogLine
-{
-    bool request = false;
-    QByteArray object; // without its id
-    QByteArray name;
-    QList<QByteArray> args;
-};
-
-LogLine parseLine(const QByteArray &line)
-{
-    LogLine parsed;
-    const qsizetype stamp = line.indexOf("] ");
-    const qsizetype open = line.indexOf('(');
-    if (!line.startsWith('[') || stamp < 0 || open < stamp || !line.endsWith(')'))
-        return {};
-    QByteArray target = line.mid(stamp + 2, open - stamp - 2).trimmed();
-    if (target.startsWith('{'))
-        target = target.mid(target.indexOf('}') + 1).trimmed();
-    if (target.startsWith("->")) {
-        parsed.request = true;
-        target = target.mid(2).trimmed();
-    }
-    qsizetype id = target.indexOf('@');
-    if (id < 0)
-        id = target.indexOf('#');
-    parsed.object = target.left(id);
-    parsed.name = target.mid(target.lastIndexOf('.') + 1);
-    for (const QByteArray &arg : line.mid(open + 1, line.size() - open - 2).split(','))
-        parsed.args.append(arg.trimmed());
-    return parsed;
-}
-
-// Where on the game's surface the pointer of an enter or motion event is.
-QPoint placeIn(const LogLine &line)
-{
-    const qsizetype x = line.name == "enter" ? 2 : 1;
-    return QPoint(qRound(line.args.value(x).toDouble()), qRound(line.args.value(x + 1).toDouble()));
-}
-
-// The compositor passes each answer of the target (accept) on to the game, the
-// drag's source (target), and tells it the action that the target chose
-// (action) when that changes. It ends the drag with a drop if that action is
-// not none, and cancels it otherwise. What the game's log tells of the first
-// drag after the place `from`, at the place that is `offset` from the press.
-struct DragState
-{
-    bool started = false;
-    bool answered = false; // the compositor has passed on the answer for the last place
-    bool drops = false;    // and letting go there drops
-    bool dropped = false;
-    bool cancelled = false;
-};
-
-DragState dragState(const QByteArray &log, qsizetype from, QPoint offset)
-{
-    DragState state;
-    QPoint pointer(-1, -1);
-    std::optional<QPoint> end;
-    bool atEnd = false, gameAnswered = false;
-    int accepts = 0, targets = 0, action = 0;
-    qsizetype lineStart = 0;
-    while (lineStart < log.size()) {
-        const qsizetype lineEnd = log.indexOf('\n', lineStart);
-        if (lineEnd < 0)
-            break; // a line still being written
-        const LogLine line = parseLine(log.mid(lineStart, lineEnd - lineStart));
-        const bool afterMark = lineStart >= from;
-        lineStart = lineEnd + 1;
-        if (line.object == "wl_pointer" && !line.request &&
-            (line.name == "enter" || line.name == "motion")) {
-            pointer = placeIn(line);
-        } else if (afterMark && !end && line.object == "wl_pointer" && line.name == "button" &&
-                   line.args.value(3) == "1") {
-            end = pointer + offset;
-        } else if (!end || state.dropped || state.cancelled) {
-            continue;
-        } else if (line.request && line.name == "start_drag") {
-            state.started = true;
-        } else if (!state.started) {
-            continue;
-        } else if (!line.request && line.object == "wl_data_device" &&
-                   (line.name == "enter" || line.name == "motion")) {
-            atEnd = placeIn(line) == *end;
-            gameAnswered = false;
-        } else if (line.request && line.object == "wl_data_offer" && line.name == "accept") {
-            ++accepts;
-            gameAnswered = atEnd;
-        } else if (!line.request && line.object == "wl_data_source" && line.name == "target") {
-            ++targets;
-        } else if (!line.request && line.object == "wl_data_source" && line.name == "action") {
-            action = line.args.value(0).toInt();
-        } else if (!line.request && line.object == "wl_data_device" && line.name == "drop") {
-            state.dropped = true;
-        } else if (!line.request && line.object == "wl_data_source" && line.name == "cancelled") {
-            state.cancelled = true;
-        }
-    }
-    state.answered = gameAnswered && targets >= accepts;
-    state.drops = state.answered && action != 0;
-    return state;
 }
 
 } // namespace
@@ -401,46 +279,9 @@ bool WaylandGame::drag(QPoint from, QPoint to)
     }
     if (!refreshGeometry())
         return false;
-    const QPoint start = m_geometry.topLeft() + from;
-    const QPoint end = m_geometry.topLeft() + to;
-    const qsizetype mark = protocolLog().size();
-    if (!input(QStringLiteral("move %1 %2").arg(start.x()).arg(start.y())) ||
-        !input(QStringLiteral("down")))
-        return false;
-    // In steps, as a hand moves, with the button held.
-    constexpr int steps = 12;
-    for (int step = 1; step <= steps; ++step) {
-        const QPoint p = start + (end - start) * step / steps;
-        if (!input(QStringLiteral("move %1 %2").arg(p.x()).arg(p.y())))
-            return false;
-    }
-    // Letting go before the compositor has passed on the target's answer for
-    // this place would cancel a drop that the target takes.
-    QDeadlineTimer deadline(patienceMs);
-    DragState state = dragState(protocolLog(), mark, end - start);
-    while (!state.answered && !deadline.hasExpired()) {
-        QTest::qWait(lookEveryMs);
-        state = dragState(protocolLog(), mark, end - start);
-    }
-    if (!state.answered) {
-        qWarning(state.started ? "the compositor never answered the drag's last place"
-                               : "the drag never started");
-        return false;
-    }
-    const bool drops = state.drops;
-    if (!input(QStringLiteral("up")) || !rest())
-        return false;
-    while (!state.dropped && !state.cancelled && !deadline.hasExpired()) {
-        QTest::qWait(lookEveryMs);
-        state = dragState(protocolLog(), mark, end - start);
-    }
-    if (state.dropped != drops || state.cancelled == drops) {
-        qWarning("the drag ended with %s", state.dropped     ? "a drop"
-                                           : state.cancelled ? "a cancel"
-                                                             : "neither drop nor cancel");
-        return false;
-    }
-    return true;
+    return handwork::drag(
+        m_hand, [this] { return protocolLog(); }, m_geometry.topLeft() + from,
+        m_geometry.topLeft() + to, QPoint(0, 0));
 }
 
 bool WaylandGame::key(const QString &keys)
@@ -531,7 +372,7 @@ QJsonObject WaylandGame::waitForDialog(const QString &title) const
     const QJsonObject view = waitUntilStill(title, m_game.processId(), m_windowId, deadline);
     if (view.isEmpty())
         return {};
-    while (!showsFocusFrame(screenshotOf(clientArea(view)))) {
+    while (!handwork::showsFocusFrame(screenshotOf(clientArea(view)))) {
         if (deadline.hasExpired())
             return {};
         QTest::qWait(lookEveryMs);

@@ -71,6 +71,8 @@ private slots:
     void tileDrop_data();
     void tileDrop();
     void guessedTileOffersNoDrop();
+    void returnPressesButtons_data();
+    void returnPressesButtons();
     void wordPromptIsNamed();
     void focusMovesOnceAtTheEnd_data();
     void focusMovesOnceAtTheEnd();
@@ -255,6 +257,54 @@ void TestAccessibility::tileDrop()
         press(c);
     QCOMPARE(w.window.lblDisplay->text(), QStringLiteral("You Win"));
     QCOMPARE(w.round.state.Hits, std::int16_t(5));
+}
+
+void TestAccessibility::returnPressesButtons_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("pressed");
+    const int none = Qt::NoModifier;
+    QTest::newRow("Return on a letter") << "cmdLetter" << int(Qt::Key_Return) << none << true;
+    QTest::newRow("keypad Enter on a letter")
+        << "cmdLetter" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Space on a letter") << "cmdLetter" << int(Qt::Key_Space) << none << true;
+    QTest::newRow("Return on Exit") << "cmdExit" << int(Qt::Key_Return) << none << true;
+    QTest::newRow("Return on Reset") << "cmdReset" << int(Qt::Key_Return) << none << true;
+    // No other key, and no other Return, presses a button.
+    QTest::newRow("Ctrl+Return on a letter")
+        << "cmdLetter" << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+    QTest::newRow("Escape on a letter") << "cmdLetter" << int(Qt::Key_Escape) << none << false;
+    QTest::newRow("C on a letter") << "cmdLetter" << int(Qt::Key_C) << none << false;
+    QTest::newRow("Escape on Exit") << "cmdExit" << int(Qt::Key_Escape) << none << false;
+    QTest::newRow("Tab on Reset") << "cmdReset" << int(Qt::Key_Tab) << none << false;
+}
+
+// A key on the focused button, C's letter button in a round with one miss:
+// the guess, the end of the game, or the cleared board.
+void TestAccessibility::returnPressesButtons()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, pressed);
+    TestWindow w;
+    startTypedRound(w, QStringLiteral("cat"));
+    guess(w, u'X');
+    QWidget *button = w.control(control, control == "cmdLetter" ? 2 : -1);
+    button->setFocus(Qt::TabFocusReason);
+    QVERIFY(button->hasFocus());
+    QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (control == "cmdLetter") {
+        QCOMPARE(slotTexts(w), pressed ? QStringLiteral("C..") : QStringLiteral("..."));
+        QCOMPARE(button->isEnabled(), !pressed);
+    } else if (control == "cmdExit") {
+        QCOMPARE(w.exitStatus, pressed ? std::optional<int>(0) : std::nullopt);
+    } else {
+        QCOMPARE(w.window.Text1(0)->isVisible(), !pressed);
+        QCOMPARE(w.round.state.Misses, std::int16_t(pressed ? 0 : 1));
+    }
 }
 
 void TestAccessibility::guessedTileOffersNoDrop()

@@ -90,6 +90,7 @@ private slots:
     void inputBox_data();
     void inputBox();
     void promptsShareTheirButtonIcons();
+    void answeredPromptStaysUntilTheNextDialog();
     void reportShowsNumberAndText();
 };
 
@@ -335,6 +336,47 @@ void TestDispatch::inputBox()
     QCOMPARE(dialogs.inputBox(QStringLiteral("Please Enter a Word."), QString()), expected);
     // Given no title, the prompt shows the program's display name.
     QCOMPARE(title, QStringLiteral("Vornak"));
+}
+
+// The answered prompt stays on the screen until the dialog after it has the
+// focus, so that a screen reader hears the focus go from one to the other;
+// with no dialog after it, it goes as the program waits again.
+void TestDispatch::answeredPromptStaysUntilTheNextDialog()
+{
+    ui::WidgetDialogs dialogs({});
+    auto shownPrompt = []() -> QWidget * {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("inputBox") && w->isVisible())
+                return w;
+        return nullptr;
+    };
+    whenDialogShows([](QWidget *dialog) { buttonOf(dialog, QStringLiteral("OK"))->click(); });
+    QCOMPARE(dialogs.inputBox(QStringLiteral("Please Enter a Word."), QString()), QString());
+    const QPointer<QWidget> prompt = shownPrompt();
+    QVERIFY(prompt);
+    // Seen before the dialogs hear of the focus.
+    bool promptAtFocus = false;
+    const QMetaObject::Connection watch =
+        connect(qApp, &QGuiApplication::focusWindowChanged, [&](QWindow *focus) {
+            if (focus && prompt && focus != prompt->windowHandle())
+                promptAtFocus = prompt->isVisible();
+        });
+    whenDialogShows([&](QWidget *question) {
+        QTRY_VERIFY(question->isActiveWindow());
+        QTRY_VERIFY(!prompt || !prompt->isVisible());
+        buttonOf(question, QStringLiteral("Yes"))->click();
+    });
+    QCOMPARE(dialogs.messageBox(QStringLiteral("Do you want to play with drag and drop?"),
+                                QStringLiteral("Selection"), QString()),
+             int(runtime::Dialogs::Yes));
+    disconnect(watch);
+    QVERIFY(promptAtFocus);
+    QVERIFY(prompt.isNull());
+
+    whenDialogShows([](QWidget *dialog) { buttonOf(dialog, QStringLiteral("Cancel"))->click(); });
+    dialogs.inputBox(QStringLiteral("Please Enter a Word."), QString());
+    QVERIFY(shownPrompt());
+    QTRY_VERIFY(!shownPrompt());
 }
 
 // Fresh icons in every prompt would add their pictures to the toolkit's

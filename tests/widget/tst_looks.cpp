@@ -4,9 +4,10 @@
 // The window under the styles and palettes a desktop can give the program:
 // one style for every control, captions whole, colours readable, focus shown.
 
-#include "rounddriver.h"
 #include "captionfit.h"
+#include "rounddriver.h"
 #include "ui/controls/lettertile.h"
+#include "ui/controls/optionbutton.h"
 #include "ui/controls/picturebox.h"
 #include "ui/look/contrast.h"
 #include "ui/look/windowstyle.h"
@@ -39,8 +40,7 @@ QColor strongest(const QImage &image, const QRect &area, const QColor &backgroun
     QColor best = background;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (wcagContrast(image.pixelColor(x, y), background) >
-                wcagContrast(best, background))
+            if (wcagContrast(image.pixelColor(x, y), background) > wcagContrast(best, background))
                 best = image.pixelColor(x, y);
     return best;
 }
@@ -73,9 +73,12 @@ private slots:
     void readable();
     void focusShown_data() { looks(); }
     void focusShown();
+    void focusFrameClearOfCaption_data() { looks(); }
+    void focusFrameClearOfCaption();
     void tilesDrawAsLabels_data() { looks(); }
     void tilesDrawAsLabels();
-    void frameDrawsAsFusions();
+    void frameRoundsTheStyles_data() { looks(); }
+    void frameRoundsTheStyles();
     void captionFitSeesACut();
     void followsTheDesktop();
     void contrastOfReferencePairs_data();
@@ -174,8 +177,7 @@ void TestLooks::readable()
     const QImage picture = shot(w.window.picVornak);
     const QColor paper = picture.pixelColor(picture.width() - 20, 20);
     // The gallows' post, 300 twips in.
-    QVERIFY(wcagContrast(strongest(picture, QRect(16, 60, 9, 100), paper), paper) >=
-            wcagGraphics);
+    QVERIFY(wcagContrast(strongest(picture, QRect(16, 60, 9, 100), paper), paper) >= wcagGraphics);
 
     rounds::guess(w, u'M');
     const QColor window = w.window.palette().color(QPalette::Window);
@@ -216,8 +218,7 @@ void TestLooks::focusShown()
         int marked = 0;
         for (int y = 0; y < before.height(); ++y)
             for (int x = 0; x < before.width(); ++x)
-                if (wcagContrast(before.pixelColor(x, y), after.pixelColor(x, y)) >=
-                    wcagGraphics)
+                if (wcagContrast(before.pixelColor(x, y), after.pixelColor(x, y)) >= wcagGraphics)
                     ++marked;
         QVERIFY2(marked >= 20, qPrintable(stop->objectName() + ": " + QString::number(marked)));
     };
@@ -232,6 +233,49 @@ void TestLooks::focusShown()
     QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
     rounds::startTypedRound(w, QStringLiteral("WHOM"), rounds::Yes);
     showsFocus(w.window.lblLetter(0));
+}
+
+// An option's focus frame goes round its caption with a clear pixel between
+// them on every side: the frame is what the focus adds, the caption what
+// its text adds, each seen on the drawn pixels.
+void TestLooks::focusFrameClearOfCaption()
+{
+    TestWindow w;
+    for (ui::OptionButton *option : {w.window.optRandom, w.window.optMake}) {
+        const QString name = option->objectName();
+        w.window.setFocus();
+        const QImage plain = shot(option);
+        const QString caption = option->text();
+        option->setText(QString());
+        const QImage blank = shot(option);
+        option->setText(caption);
+        option->setFocus(Qt::TabFocusReason);
+        QVERIFY2(option->hasFocus(), qPrintable(name));
+        const QImage focused = shot(option);
+        QRect ink;
+        QRect frame;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x) {
+                if (plain.pixel(x, y) != blank.pixel(x, y))
+                    ink |= QRect(x, y, 1, 1);
+                if (focused.pixel(x, y) != plain.pixel(x, y))
+                    frame |= QRect(x, y, 1, 1);
+            }
+        QVERIFY2(!ink.isEmpty() && !frame.isEmpty(), qPrintable(name));
+        // Inside the frame's line, and a pixel in from it.
+        const QRect room = frame.adjusted(2, 2, -2, -2);
+        QVERIFY2(room.contains(ink),
+                 qPrintable(QStringLiteral("%1: caption %2,%3 %4x%5 in frame %6,%7 %8x%9")
+                                .arg(name)
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+    }
 }
 
 // A tile draws its letter itself, pixel for pixel as a label that takes the
@@ -252,10 +296,11 @@ void TestLooks::tilesDrawAsLabels()
         label.setFont(tile->font());
         label.setTextFormat(Qt::PlainText);
         label.setFocusPolicy(Qt::TabFocus);
-        label.setFrameStyle(tile->frameStyle());
-        label.setAlignment(tile->alignment());
+        // A letter centred in a plain box.
+        label.setFrameStyle(QFrame::Box | QFrame::Plain);
+        label.setAlignment(Qt::AlignCenter);
         label.setGeometry(tile->geometry());
-        label.QLabel::setText(tile->text());
+        label.setText(tile->text());
         label.setEnabled(tile->isEnabled());
         label.show();
         QVERIFY2(shot(tile) == shot(&label), qPrintable(tile->text()));
@@ -263,31 +308,45 @@ void TestLooks::tilesDrawAsLabels()
     QVERIFY(!w.window.lblLetter(25)->isEnabled());
 }
 
-// The frame round the play styles is Fusion's, pixel for pixel, at the
-// frame's own size and at others.
-void TestLooks::frameDrawsAsFusions()
+// The frame round the play styles stands out from the window as a control's
+// edge does, unbroken all round, and runs below its title, not through it.
+void TestLooks::frameRoundsTheStyles()
 {
     TestWindow w;
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    QStyleOptionFrame option;
-    option.initFrom(w.window.Frame1);
-    for (const QSize size : {w.window.Frame1->size(), QSize(40, 30), QSize(300, 200)}) {
-        option.rect = QRect(QPoint(), size);
-        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
-        expected.fill(w.window.palette().color(QPalette::Window));
-        QImage drawn = expected;
-        {
-            QPainter painter(&expected);
-            fusion->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, w.window.Frame1);
-        }
-        {
-            QPainter painter(&drawn);
-            w.window.Frame1->style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter,
-                                                    w.window.Frame1);
-        }
-        QVERIFY2(drawn == expected,
-                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
-    }
+    QGroupBox *box = w.window.Frame1;
+    const QImage image = shot(box);
+    const QColor window = w.window.palette().color(QPalette::Window);
+    auto isLine = [&](int x, int y) {
+        return wcagContrast(image.pixelColor(x, y), window) >= wcagGraphics;
+    };
+    // Each edge, found from outside in: the top at three quarters across,
+    // clear of the title.
+    auto firstLine = [&](QPoint from, QPoint step) {
+        QPoint p = from;
+        while (image.rect().contains(p) && !isLine(p.x(), p.y()))
+            p += step;
+        return p;
+    };
+    const int top = firstLine({image.width() * 3 / 4, 0}, {0, 1}).y();
+    const int bottom = firstLine({image.width() / 2, image.height() - 1}, {0, -1}).y();
+    const int middle = (top + bottom) / 2;
+    const int left = firstLine({0, middle}, {1, 0}).x();
+    const int right = firstLine({image.width() - 1, middle}, {-1, 0}).x();
+    QVERIFY2(top < bottom - 20 && left < right - 20,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(left).arg(top).arg(right).arg(bottom)));
+    for (int x = left + 1; x < right; ++x)
+        QVERIFY2(isLine(x, top) && isLine(x, bottom), qPrintable(QString::number(x)));
+    for (int y = top + 1; y < bottom; ++y)
+        QVERIFY2(isLine(left, y) && isLine(right, y), qPrintable(QString::number(y)));
+
+    // The title's letters, above the options, all lie above the frame.
+    int inkBelow = 0, inkAbove = 0;
+    for (int y = 0; y < w.window.optRandom->y(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (wcagContrast(image.pixelColor(x, y), window) >= wcagText)
+                ++(y < top ? inkAbove : inkBelow);
+    QVERIFY(inkAbove > 0);
+    QCOMPARE(inkBelow, 0);
 }
 
 // The check itself sees a caption that does not fit: a word too long for its box.

@@ -9,6 +9,7 @@
 #include "ui/access/tileaccessible.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QListView>
 #include <QMimeData>
 #include <QRegularExpression>

@@ -6,7 +6,6 @@
 #include <QAccessibleEvent>
 #include <QWidget>
 #include <algorithm>
-#include <cstring>
 
 namespace ui
 {
@@ -14,21 +13,50 @@ namespace ui
 namespace
 {
 
-// The states are one word of bits, compared and combined as such.
-static_assert(sizeof(QAccessible::State) == sizeof(quint64));
+// The states, each by its name, read and set one at a time. A change of a
+// state that is not among them, one that a later Qt adds, is passed on as it
+// comes, shown control or hidden.
+struct StateField {
+    bool (*isSet)(const QAccessible::State &);
+    void (*set)(QAccessible::State &);
+};
+#define VORNAK_STATE(name)                                                                         \
+    StateField                                                                                     \
+    {                                                                                              \
+        [](const QAccessible::State &s) { return s.name != 0; },                                   \
+            [](QAccessible::State &s) { s.name = 1; }                                              \
+    }
+constexpr StateField stateFields[] = {
+    VORNAK_STATE(disabled),       VORNAK_STATE(selected),
+    VORNAK_STATE(focusable),      VORNAK_STATE(focused),
+    VORNAK_STATE(pressed),        VORNAK_STATE(checkable),
+    VORNAK_STATE(checked),        VORNAK_STATE(checkStateMixed),
+    VORNAK_STATE(readOnly),       VORNAK_STATE(hotTracked),
+    VORNAK_STATE(defaultButton),  VORNAK_STATE(expanded),
+    VORNAK_STATE(collapsed),      VORNAK_STATE(busy),
+    VORNAK_STATE(expandable),     VORNAK_STATE(marqueed),
+    VORNAK_STATE(animated),       VORNAK_STATE(invisible),
+    VORNAK_STATE(offscreen),      VORNAK_STATE(sizeable),
+    VORNAK_STATE(movable),        VORNAK_STATE(selfVoicing),
+    VORNAK_STATE(selectable),     VORNAK_STATE(linked),
+    VORNAK_STATE(traversed),      VORNAK_STATE(multiSelectable),
+    VORNAK_STATE(extSelectable),  VORNAK_STATE(passwordEdit),
+    VORNAK_STATE(hasPopup),       VORNAK_STATE(modal),
+    VORNAK_STATE(active),         VORNAK_STATE(invalid),
+    VORNAK_STATE(editable),       VORNAK_STATE(multiLine),
+    VORNAK_STATE(selectableText), VORNAK_STATE(supportsAutoCompletion),
+    VORNAK_STATE(searchEdit),
+};
+#undef VORNAK_STATE
 
-quint64 bitsOf(const QAccessible::State &state)
+// Of states, the ones the filter knows by name.
+QAccessible::State knownOf(const QAccessible::State &states)
 {
-    quint64 bits = 0;
-    std::memcpy(&bits, &state, sizeof bits);
-    return bits;
-}
-
-QAccessible::State stateOf(quint64 bits)
-{
-    QAccessible::State state;
-    std::memcpy(static_cast<void *>(&state), &bits, sizeof bits);
-    return state;
+    QAccessible::State known;
+    for (const StateField &field : stateFields)
+        if (field.isSet(states))
+            field.set(known);
+    return known;
 }
 
 bool isHiddenWidget(QObject *object)
@@ -62,6 +90,11 @@ bool keepsAReaderBusy(QAccessible::Event type)
 
 } // namespace
 
+void installHiddenStateFilter()
+{
+    HiddenStateFilter::install();
+}
+
 void HiddenStateFilter::install()
 {
     static const bool installed = [] {
@@ -73,27 +106,37 @@ void HiddenStateFilter::install()
 
 void HiddenStateFilter::update(QAccessibleEvent *event)
 {
-    QObject *object = event->object();
-    if (event->type() == QAccessible::StateChanged && isHiddenWidget(object)) {
-        if (QAccessibleInterface *iface = event->accessibleInterface()) {
-            const quint64 changed =
-                bitsOf(static_cast<QAccessibleStateChangeEvent *>(event)->changedStates());
-            Withheld &held = s_withheld[object];
-            if (held.object != object)
-                held = Withheld{object};
-            // The reader was last told the states as they were before the
-            // first change it did not hear.
-            const quint64 fresh = changed & ~held.mask;
-            held.sent |= (bitsOf(iface->state()) ^ changed) & fresh;
-            held.mask |= fresh;
-            return;
-        }
-    }
+    if (event->type() == QAccessible::StateChanged &&
+        withhold(static_cast<QAccessibleStateChangeEvent *>(event)))
+        return;
     if (event->type() == QAccessible::ObjectDestroyed)
-        s_withheld.remove(object);
+        s_withheld.remove(event->object());
     forward(event);
     if (event->type() == QAccessible::ObjectShow)
         sendMissedChanges();
+}
+
+// Keeps a hidden control's change back, with the states that the reader was
+// last told: as they were before the first change it did not hear.
+bool HiddenStateFilter::withhold(QAccessibleStateChangeEvent *event)
+{
+    QObject *object = event->object();
+    const QAccessible::State changed = event->changedStates();
+    QAccessibleInterface *iface = event->accessibleInterface();
+    if (!iface || !isHiddenWidget(object) || !(knownOf(changed) == changed))
+        return false;
+    Withheld &withheld = s_withheld[object];
+    if (withheld.object != object)
+        withheld = Withheld{object, {}, {}};
+    const QAccessible::State now = iface->state();
+    for (const StateField &field : stateFields) {
+        if (!field.isSet(changed) || field.isSet(withheld.held))
+            continue;
+        field.set(withheld.held);
+        if (!field.isSet(now))
+            field.set(withheld.sent);
+    }
+    return true;
 }
 
 int HiddenStateFilter::catchUpMs()
@@ -115,14 +158,17 @@ void HiddenStateFilter::forward(QAccessibleEvent *event)
         s_next(event);
         return;
     }
-    // With no handler of its own the toolkit hands the event to the platform.
-    QAccessible::installUpdateHandler(nullptr);
+    // Qt hands an event to the platform's bridge only while no update handler
+    // is installed, and offers no other way in to the bridge: the filter
+    // stands aside for the one call, and whatever handler stood in front of
+    // the platform is put back.
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&HiddenStateFilter::update);
+    QAccessible::installUpdateHandler(current);
 }
 
 // A control that shows, by itself or with its parent, is told of the states
-// that changed while it was hidden.
+// that changed while it was hidden and now differ from what it was told.
 void HiddenStateFilter::sendMissedChanges()
 {
     for (auto it = s_withheld.begin(); it != s_withheld.end();) {
@@ -131,14 +177,19 @@ void HiddenStateFilter::sendMissedChanges()
             ++it;
             continue;
         }
-        const Withheld held = *it;
+        const Withheld withheld = *it;
         it = s_withheld.erase(it);
-        if (!object)
+        QAccessibleInterface *iface =
+            object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+        if (!iface)
             continue;
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
-        const quint64 differs = iface ? (bitsOf(iface->state()) ^ held.sent) & held.mask : 0;
-        if (differs) {
-            QAccessibleStateChangeEvent changed(object, stateOf(differs));
+        const QAccessible::State now = iface->state();
+        QAccessible::State differs;
+        for (const StateField &field : stateFields)
+            if (field.isSet(withheld.held) && field.isSet(now) != field.isSet(withheld.sent))
+                field.set(differs);
+        if (!(differs == QAccessible::State())) {
+            QAccessibleStateChangeEvent changed(object, differs);
             forward(&changed);
         }
     }

@@ -22,7 +22,7 @@ namespace ui
 class HiddenStateFilter
 {
 public:
-    // For the whole application; installing twice installs once.
+    // For the whole application, once, at start-up (installHiddenStateFilter).
     static void install();
     // How long a screen reader may still be busy with the events the window
     // sent, by estimate: each event takes it eventMs.
@@ -30,14 +30,15 @@ public:
     static constexpr int eventMs = 25;
 
 private:
-    // A hidden control's states as last sent, for the bits held back since.
+    // A hidden control's states as last sent, for the states held back since.
     struct Withheld {
         QPointer<QObject> object;
-        quint64 mask = 0;
-        quint64 sent = 0;
+        QAccessible::State held;
+        QAccessible::State sent;
     };
 
     static void update(QAccessibleEvent *event);
+    static bool withhold(QAccessibleStateChangeEvent *event);
     static void forward(QAccessibleEvent *event);
     static void sendMissedChanges();
 
@@ -47,5 +48,9 @@ private:
     static inline double s_backlog = 0;
     static inline QElapsedTimer s_sinceBacklog;
 };
+
+// Puts the filter in front of the platform's accessibility bridge; a second
+// call does nothing.
+void installHiddenStateFilter();
 
 } // namespace ui

@@ -6,22 +6,21 @@
 #include "ui/layout.h"
 #include "ui/look/focusframe.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDrag>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QTextLayout>
 #include <algorithm>
 
 namespace ui
 {
 
-LetterTile::LetterTile(QWidget *parent) : QLabel(parent)
+LetterTile::LetterTile(QWidget *parent) : QFrame(parent)
 {
-    setTextFormat(Qt::PlainText);
     // The tab key reaches it; a press of the pointer starts a drag as before.
     setFocusPolicy(Qt::TabFocus);
 }
@@ -34,10 +33,21 @@ bool LetterTile::isLetter(const QString &caption)
 
 void LetterTile::setText(const QString &text)
 {
-    const Qt::FocusPolicy policy = focusPolicy();
-    setFocusPolicy(Qt::NoFocus);
-    QLabel::setText(text);
-    setFocusPolicy(policy);
+    if (text == m_text)
+        return;
+    m_text = text;
+    update();
+    // A reader hears the tile by its caption unless it was given a name.
+    if (accessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void LetterTile::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
 }
 
 void LetterTile::dropOnWord()
@@ -56,24 +66,10 @@ void LetterTile::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QLabel::keyPressEvent(event);
+    QFrame::keyPressEvent(event);
 }
 
-// The label would build its document when it is polished and when it takes
-// the focus; a tile's caption is not selected or edited, and needs none.
-bool LetterTile::event(QEvent *event)
-{
-    if (event->type() == QEvent::Polish)
-        return QFrame::event(event);
-    return QLabel::event(event);
-}
-
-void LetterTile::focusInEvent(QFocusEvent *event)
-{
-    QFrame::focusInEvent(event);
-}
-
-// A label draws no focus; a tile played by keyboard shows it inside its border.
+// A tile played by keyboard shows its focus inside its border.
 void LetterTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -89,9 +85,9 @@ void LetterTile::paintEvent(QPaintEvent *)
 void LetterTile::drawCaption(QPainter &painter) const
 {
     const QRect contents = contentsRect();
-    QTextLayout layout(text(), font(), this);
-    QTextOption option(alignment());
-    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    QTextLayout layout(m_text, font(), this);
+    QTextOption option(m_alignment);
+    option.setWrapMode(QTextOption::ManualWrap);
     layout.setTextOption(option);
     layout.beginLayout();
     qreal height = 0;
@@ -129,7 +125,7 @@ void LetterTile::mouseMoveEvent(QMouseEvent *event)
     m_pressed = false;
 
     auto *mime = new QMimeData;
-    mime->setData(mimeType, text().toUtf8());
+    mime->setData(mimeType, m_text.toUtf8());
     QDrag drag(this);
     drag.setMimeData(mime);
     drag.setPixmap(grab());

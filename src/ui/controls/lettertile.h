@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QLabel>
+#include <QFrame>
 
 namespace ui
 {
@@ -12,10 +12,10 @@ namespace ui
 // image follows the pointer until it is dropped. Without a pointer it takes
 // the keyboard focus, and Space or Return drops it on the word.
 //
-// A label that can take the focus builds a text document of its own (some
-// 16 KB a tile) to draw its caption with. A tile draws its letter itself, in
-// the place and colour that document gives it, and builds none.
-class LetterTile : public QLabel
+// It draws its caption itself, as a label that takes the focus would, but
+// builds no text document for it (a label's costs some 16 KB a tile): its
+// caption is one letter, never selected or edited.
+class LetterTile : public QFrame
 {
     Q_OBJECT
 public:
@@ -26,27 +26,28 @@ public:
     // A tile carries one capital letter A to Z.
     static bool isLetter(const QString &caption);
 
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
+
     // Asks for the tile to be dropped on the word; an enabled, shown tile only.
     void dropOnWord();
-
-    // The label's caption, set while the label sees no focus policy, so that
-    // it builds no document for it.
-    void setText(const QString &text);
 
 signals:
     void dropOnWordRequested(ui::LetterTile *tile);
 
 protected:
-    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void drawCaption(QPainter &painter) const;
 
+    QString m_text;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QPoint m_pressPos;
     bool m_pressed = false;
 };

@@ -10,6 +10,16 @@
 namespace ui
 {
 
+namespace
+{
+
+// Between the caption's ends and the focus frame's line: a clear pixel, so
+// that the line never runs through a letter's antialiased edge. Above and
+// below, the lines' own leading already keeps them apart.
+constexpr int focusRoom = 2;
+
+} // namespace
+
 OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
 {
     // A click, Space or an arrow key that selects the option toggles it
@@ -64,7 +74,7 @@ void OptionButton::paintEvent(QPaintEvent *)
     paintFocusFrame(painter, *this,
                     fontMetrics()
                         .boundingRect(textRect, captionFlags, text())
-                        .adjusted(-1, 0, 1, 0)
+                        .adjusted(-focusRoom, 0, focusRoom, 0)
                         .intersected(rect()));
 }
 

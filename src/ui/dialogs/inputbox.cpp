@@ -4,6 +4,7 @@
 #include "ui/dialogs/inputbox.h"
 
 #include "runtime/dialogs.h"
+#include "ui/dialogs/dialogframe.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -60,6 +62,7 @@ InputBox::InputBox(const QString &prompt, const QString &title, QWidget *parent)
     // Left untitled, the window system would name the prompt after the executable.
     setWindowTitle(title.isEmpty() ? QString::fromLatin1(runtime::Dialogs::displayName) : title);
     setObjectName(QStringLiteral("inputBox"));
+    frameAsDialog(*this);
     auto *label = new QLabel(prompt, this);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -78,9 +81,28 @@ InputBox::InputBox(const QString &prompt, const QString &title, QWidget *parent)
     setMinimumWidth(360);
 }
 
+// Fixed at the size it opens with, which fits its text: a compositor takes a
+// window whose least and greatest sizes differ for one it may maximise.
+void InputBox::showEvent(QShowEvent *event)
+{
+    setFixedSize(size());
+    QDialog::showEvent(event);
+}
+
 QString InputBox::text() const
 {
     return m_edit->text();
+}
+
+void InputBox::done(int result)
+{
+    setResult(result);
+    emit answered();
+}
+
+void InputBox::dismiss()
+{
+    QDialog::done(result());
 }
 
 } // namespace ui

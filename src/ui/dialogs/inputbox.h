@@ -11,7 +11,10 @@ namespace ui
 {
 
 // Prompt, one line of text, OK and Cancel. Unlike QInputDialog it shows its
-// prompt as plain text and does not cut long input short.
+// prompt as plain text and does not cut long input short. An answer (OK,
+// Cancel, Return, Escape, the close box) sets the result and is announced,
+// but leaves the box on the screen until dismiss(): a screen reader then
+// sees the next dialog take over from it (WidgetDialogs).
 class InputBox : public QDialog
 {
     Q_OBJECT
@@ -19,6 +22,17 @@ public:
     InputBox(const QString &prompt, const QString &title, QWidget *parent = nullptr);
 
     QString text() const;
+    // Closes the answered box.
+    void dismiss();
+
+signals:
+    void answered();
+
+protected:
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     QLineEdit *m_edit;

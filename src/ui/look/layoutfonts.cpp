@@ -13,9 +13,10 @@ namespace ui
 namespace
 {
 
-// The layout was drawn for classic fonts, Arial and MS Sans Serif. Liberation
-// Sans matches Arial's metrics and is no wider than MS Sans Serif at the
-// layout's sizes, where a wider fallback would cut captions off.
+// The layout was drawn for classic fonts, Arial and MS Sans Serif, which
+// Windows has (it maps MS Sans Serif itself). Elsewhere Liberation Sans
+// matches Arial's metrics and is no wider than MS Sans Serif at the layout's
+// sizes, where a wider fallback would cut captions off.
 constexpr const char *installedFamily = "Liberation Sans";
 
 void substitute(const FontSpec &font)
@@ -29,9 +30,11 @@ void substitute(const FontSpec &font)
 
 void substituteLayoutFonts()
 {
+#ifndef Q_OS_WIN
     substitute(windowFont);
     for (const ControlSpec &row : layoutTable())
         substitute(row.font);
+#endif
 }
 
 } // namespace ui

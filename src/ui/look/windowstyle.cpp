@@ -4,21 +4,12 @@
 #include "ui/look/windowstyle.h"
 
 #include "ui/look/contrast.h"
-#include "ui/look/rawpicture.h"
 
 #include <QGroupBox>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
-#include <qdrawutil.h>
-
-// The frame's picture is compiled into the core library, whose objects the
-// linker takes in only when something names them.
-static void initPictures()
-{
-    Q_INIT_RESOURCE(pictures);
-}
 
 namespace ui
 {
@@ -32,6 +23,10 @@ constexpr double spare = 1.15;
 // An option's ring is round, so antialiased all the way: its pixels blend with
 // the window and the disc, and it is given more to spare.
 constexpr double ringSpare = 1.3;
+// The space between a group's title and the top of its frame, in pixels.
+constexpr int titleGap = 2;
+// The group frame's preferred shade of the window colour (QColor::darker).
+constexpr int frameShade = 150;
 
 // Each text role and the background it is drawn on.
 struct TextRole {
@@ -179,52 +174,34 @@ void WindowStyle::drawOptionIndicator(const QStyleOption *option, QPainter *pain
     painter->restore();
 }
 
-// Whether Fusion's frame rectangle for the box already starts below its title.
-bool WindowStyle::titleRoomInFrameRect(const QGroupBox *box) const
-{
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.textAlignment = box->alignment();
-    option.lineWidth = 1;
-    option.subControls = SC_GroupBoxFrame;
-    if (!box->title().isEmpty())
-        option.subControls |= SC_GroupBoxLabel;
-    if (box->isCheckable())
-        option.subControls |= SC_GroupBoxCheckBox;
-    return baseStyle()->subControlRect(CC_GroupBox, &option, SC_GroupBoxFrame, box).top() >
-           option.rect.top();
-}
-
-// Fusion's own frame, from Fusion's own picture, built in as raw pixels:
-// Fusion reads it as a PNG by file name alone, and a reader left to guess the
-// format loads every image plugin (SVG too) to ask it, for time and memory at
-// start; a PNG read by name still brings the PNG and zlib code in.
+// A frame of the window's own round a group of controls, below the group's
+// title: a line that stands out from the window as a control's edge does,
+// its corner pixels left out so that the corners look rounded. Plain lines,
+// with no picture to read and no scaling to go through.
 void WindowStyle::drawGroupBoxFrame(const QStyleOption *option, QPainter *painter,
                                     const QWidget *widget) const
 {
-    static const QPixmap frame = [] {
-        initPictures();
-        return QPixmap::fromImage(rawPicture(QStringLiteral(":/pictures/fusion_groupbox.raw")));
-    }();
-    // Fusion's margin above the frame, which leaves room for the title. Newer
-    // Fusion leaves that room in the frame's rectangle instead, and draws the
-    // picture over the whole rectangle it is given.
-    constexpr int titleGap = 3;
-    int top = titleGap;
-    const auto *box = qobject_cast<const QGroupBox *>(widget);
-    if (!box || box->isCheckable() || !box->title().isEmpty())
-        top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
-    if (box && titleRoomInFrameRect(box))
-        top = 0;
-    // The picture's edges and middle are each of one colour along their
-    // length, so repeating them draws what stretching them would. Repeated
-    // pieces are copied as they are; stretched ones go through the scaling
-    // fills, which hand the frame's many rows to a pool of threads that then
-    // stays resident (some 180 KB).
-    const QMargins margins(6, 6, 6, 6);
-    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), margins, frame, frame.rect(),
-                      margins, QTileRules(Qt::RepeatTile));
+    QRect frame = option->rect;
+    if (const auto *box = qobject_cast<const QGroupBox *>(widget); box && !box->title().isEmpty()) {
+        QStyleOptionGroupBox group;
+        group.initFrom(box);
+        group.text = box->title();
+        group.textAlignment = box->alignment();
+        group.subControls = SC_GroupBoxFrame | SC_GroupBoxLabel;
+        const QRect title = subControlRect(CC_GroupBox, &group, SC_GroupBoxLabel, box);
+        frame.setTop(std::max(frame.top(), title.bottom() + 1 + titleGap));
+    }
+    const QColor window = option->palette.color(QPalette::Window);
+    const int left = frame.left(), top = frame.top(), right = frame.right(),
+              bottom = frame.bottom();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(outline(window, window, window.darker(frameShade)), 0));
+    painter->drawLine(left + 1, top, right - 1, top);
+    painter->drawLine(left + 1, bottom, right - 1, bottom);
+    painter->drawLine(left, top + 1, left, bottom - 1);
+    painter->drawLine(right, top + 1, right, bottom - 1);
+    painter->restore();
 }
 
 } // namespace ui

@@ -5,8 +5,6 @@
 
 #include <QProxyStyle>
 
-class QGroupBox;
-
 namespace ui
 {
 
@@ -39,7 +37,6 @@ private:
     static void drawOptionIndicator(const QStyleOption *option, QPainter *painter);
     void drawGroupBoxFrame(const QStyleOption *option, QPainter *painter,
                            const QWidget *widget) const;
-    bool titleRoomInFrameRect(const QGroupBox *box) const;
 };
 
 } // namespace ui

@@ -1,0 +1,255 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "desktopgame.h"
+
+#include "gameprocess.h"
+#include "handwork.h"
+#include "virtualhand.h"
+#include "waylandgame.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace
+{
+
+// A window that holds its place over this many looks in a row has settled.
+constexpr int stillLooks = 4;
+constexpr int lookEveryMs = 50;
+
+// KWin tells two windows of one program with the same title apart by a
+// number after the second one's title: "Vornak <2>".
+QString plainTitle(const QString &title)
+{
+    static const QRegularExpression number(QStringLiteral(" <[0-9]+>$"));
+    return QString(title).remove(number);
+}
+
+} // namespace
+
+DesktopGame::DesktopGame(Desktop &desktop, const QString &tag, const QStringList &environment)
+    : m_desktop(desktop), m_tag(tag)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The game chooses its platform as it does on a Wayland desktop.
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"));
+    env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    for (const QString &entry : environment)
+        env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    m_game.setProcessEnvironment(env);
+    m_game.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    m_game.start(QStringLiteral(VORNAK_BINARY), {});
+}
+
+DesktopGame::~DesktopGame()
+{
+    if (m_game.state() != QProcess::NotRunning) {
+        m_game.kill();
+        m_game.waitForFinished(5000);
+    }
+}
+
+std::optional<DesktopWindow> DesktopGame::window() const
+{
+    for (const DesktopWindow &w : m_desktop.windows())
+        if (w.pid == m_game.processId() &&
+            (m_window.id.isEmpty() ? w.title == QStringLiteral("Vornak") && w.transientFor.isEmpty()
+                                   : w.id == m_window.id))
+            return w;
+    return std::nullopt;
+}
+
+std::optional<DesktopWindow> DesktopGame::findDialog(const QString &title) const
+{
+    for (const DesktopWindow &w : m_desktop.windows())
+        if (w.pid == m_game.processId() && w.id != m_window.id && plainTitle(w.title) == title)
+            return w;
+    return std::nullopt;
+}
+
+std::optional<DesktopWindow>
+DesktopGame::waitUntilStill(const std::function<std::optional<DesktopWindow>()> &find) const
+{
+    QDeadlineTimer deadline(WaylandGame::patienceMs);
+    std::optional<DesktopWindow> last;
+    int same = 0;
+    while (!deadline.hasExpired()) {
+        std::optional<DesktopWindow> now = find();
+        if (now && !now->active)
+            now.reset();
+        if (now && last && now->frame == last->frame && now->client == last->client) {
+            if (++same >= stillLooks)
+                return now;
+        } else {
+            same = 0;
+        }
+        last = now;
+        QTest::qWait(lookEveryMs);
+    }
+    return std::nullopt;
+}
+
+bool DesktopGame::waitForWindow()
+{
+    if (!m_game.waitForStarted(5000))
+        return false;
+    const std::optional<DesktopWindow> found = waitUntilStill([this] { return window(); });
+    if (!found) {
+        qWarning("the game window never showed and held still");
+        return false;
+    }
+    m_window = *found;
+    // The first paint is there once the window shows its start prompt.
+    QDeadlineTimer deadline(WaylandGame::patienceMs);
+    while (inkIn(screenshot(), geometry::prompt).bands != 3) {
+        if (deadline.hasExpired()) {
+            qWarning("the start prompt never showed");
+            return false;
+        }
+        QTest::qWait(lookEveryMs);
+    }
+    return true;
+}
+
+bool DesktopGame::refreshGeometry()
+{
+    const std::optional<DesktopWindow> now = waitUntilStill([this] { return window(); });
+    if (!now)
+        return false;
+    if (now->client != m_window.client)
+        qInfo("the window moved from %d,%d to %d,%d", m_window.client.x(), m_window.client.y(),
+              now->client.x(), now->client.y());
+    m_window = *now;
+    return true;
+}
+
+bool DesktopGame::rest()
+{
+    const QPoint p = m_desktop.restingPlace();
+    return m_desktop.hand().send(QStringLiteral("move %1 %2").arg(p.x()).arg(p.y()));
+}
+
+bool DesktopGame::clickOnScreen(QPoint at, int times)
+{
+    VirtualHand &hand = m_desktop.hand();
+    if (!hand.send(QStringLiteral("move %1 %2").arg(at.x()).arg(at.y())))
+        return false;
+    for (int i = 0; i < times; ++i)
+        if (!hand.send(QStringLiteral("down")) || !hand.send(QStringLiteral("up")))
+            return false;
+    return rest();
+}
+
+bool DesktopGame::click(QPoint at)
+{
+    return refreshGeometry() && clickOnScreen(geometry().topLeft() + at);
+}
+
+bool DesktopGame::drag(QPoint from, QPoint to)
+{
+    return refreshGeometry() &&
+           handwork::drag(
+               m_desktop.hand(), [this] { return protocolLog(); }, geometry().topLeft() + from,
+               geometry().topLeft() + to, m_desktop.restingPlace(), true);
+}
+
+bool DesktopGame::key(const QString &keys)
+{
+    return m_desktop.hand().send(QStringLiteral("key ") + keys);
+}
+
+bool DesktopGame::type(const QString &text)
+{
+    return m_desktop.hand().send(QStringLiteral("type ") + text);
+}
+
+QImage DesktopGame::saveScreenshotOf(const QRect &screenArea, const QString &name) const
+{
+    const QImage image = m_desktop.grab(screenArea);
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    image.save(QStringLiteral(SCREENSHOT_DIR "/%1-%2.png").arg(m_tag, name));
+    return image;
+}
+
+QImage DesktopGame::saveScreenshot(const QString &name) const
+{
+    return saveScreenshotOf(geometry(), name);
+}
+
+QRect DesktopGame::waitForDialog(const QString &title) const
+{
+    const std::optional<DesktopWindow> dialog = waitUntilStill([&] { return findDialog(title); });
+    if (!dialog)
+        return {};
+    QDeadlineTimer deadline(WaylandGame::patienceMs);
+    while (!handwork::showsFocusFrame(m_desktop.grab(dialog->client))) {
+        if (deadline.hasExpired())
+            return {};
+        QTest::qWait(lookEveryMs);
+    }
+    return dialog->client;
+}
+
+bool DesktopGame::waitForRound()
+{
+    // Its first slot white and empty, and its letters; under load the slots
+    // show a frame or more before the letters.
+    QDeadlineTimer deadline(WaylandGame::patienceMs);
+    while (!deadline.hasExpired()) {
+        const std::optional<DesktopWindow> now = window();
+        const QImage shot = screenshot();
+        if (now && now->active && shot.pixelColor(72 + 16, 280 + 3) == Qt::white &&
+            inkIn(shot, geometry::letter(u'A')).pixels > 0)
+            return true;
+        QTest::qWait(lookEveryMs);
+    }
+    qWarning("the round did not start");
+    return false;
+}
+
+bool DesktopGame::startTypedRound(const QString &word, bool dragAndDrop)
+{
+    if (!click(GameProcess::makeUpWord))
+        return false;
+    const QRect prompt = waitForDialog(GameProcess::promptTitle);
+    if (prompt.isEmpty()) {
+        qWarning("the word prompt did not show");
+        return false;
+    }
+    // The word is in the prompt's text box once its letters show there.
+    const QRect inPrompt(QPoint(), prompt.size());
+    const int inkBefore = inkIn(m_desktop.grab(prompt), inPrompt).pixels;
+    if (!type(word))
+        return false;
+    QDeadlineTimer typed(WaylandGame::patienceMs);
+    while (inkIn(m_desktop.grab(prompt), inPrompt).pixels < inkBefore + 10 * word.size()) {
+        if (typed.hasExpired()) {
+            qWarning("the word never showed in the prompt");
+            return false;
+        }
+        QTest::qWait(lookEveryMs);
+    }
+    if (!key(QStringLiteral("Return")))
+        return false;
+    if (waitForDialog(QStringLiteral("Selection")).isEmpty()) {
+        qWarning("the drag question did not show");
+        return false;
+    }
+    return key(dragAndDrop ? QStringLiteral("Return") : QStringLiteral("alt+n")) && waitForRound();
+}
+
+QByteArray DesktopGame::protocolLog()
+{
+    m_log += m_game.readAllStandardError();
+    return m_log;
+}
+
+bool DesktopGame::waitForExit(int milliseconds)
+{
+    return m_game.state() == QProcess::NotRunning || m_game.waitForFinished(milliseconds);
+}

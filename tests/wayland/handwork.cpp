@@ -1,0 +1,187 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "handwork.h"
+
+#include "virtualhand.h"
+#include "waylandgame.h"
+
+#include <QColor>
+#include <QDeadlineTimer>
+#include <QList>
+#include <QTest>
+
+#include <optional>
+
+namespace handwork
+{
+
+namespace
+{
+
+constexpr int lookEveryMs = 50;
+
+// One message of the game's protocol log: "[time] object@id.name(args)" for
+// an event, with "-> " before the object for a request. From libwayland 1.23
+// on an id is written "object#id", and an event may carry its queue's name,
+// "{Default Queue}", before the object.
+struct LogLine {
+    bool request = false;
+    QByteArray object; // without its id
+    QByteArray name;
+    QList<QByteArray> args;
+};
+
+LogLine parseLine(const QByteArray &line)
+{
+    LogLine parsed;
+    const qsizetype stamp = line.indexOf("] ");
+    const qsizetype open = line.indexOf('(');
+    if (!line.startsWith('[') || stamp < 0 || open < stamp || !line.endsWith(')'))
+        return {};
+    QByteArray target = line.mid(stamp + 2, open - stamp - 2).trimmed();
+    if (target.startsWith('{'))
+        target = target.mid(target.indexOf('}') + 1).trimmed();
+    if (target.startsWith("->")) {
+        parsed.request = true;
+        target = target.mid(2).trimmed();
+    }
+    qsizetype id = target.indexOf('@');
+    if (id < 0)
+        id = target.indexOf('#');
+    parsed.object = target.left(id);
+    parsed.name = target.mid(target.lastIndexOf('.') + 1);
+    for (const QByteArray &arg : line.mid(open + 1, line.size() - open - 2).split(','))
+        parsed.args.append(arg.trimmed());
+    return parsed;
+}
+
+// Where on the game's surface the pointer of an enter or motion event is.
+QPoint placeIn(const LogLine &line)
+{
+    const qsizetype x = line.name == "enter" ? 2 : 1;
+    return QPoint(qRound(line.args.value(x).toDouble()), qRound(line.args.value(x + 1).toDouble()));
+}
+
+// The compositor passes each answer of the target (accept) on to the game, the
+// drag's source (target), and tells it the action that the target chose
+// (action) when that changes. It ends the drag with a drop if that action is
+// not none, and cancels it otherwise. What the game's log tells of the first
+// drag after the place `from`, at the place that is `offset` from the press.
+struct DragState {
+    bool started = false;
+    bool answered = false; // the compositor has passed on the answer for the last place
+    bool drops = false;    // and letting go there drops
+    bool dropped = false;
+    bool cancelled = false;
+};
+
+DragState dragState(const QByteArray &log, qsizetype from, QPoint offset)
+{
+    DragState state;
+    QPoint pointer(-1, -1);
+    std::optional<QPoint> end;
+    bool atEnd = false, gameAnswered = false;
+    int accepts = 0, targets = 0, action = 0;
+    qsizetype lineStart = 0;
+    while (lineStart < log.size()) {
+        const qsizetype lineEnd = log.indexOf('\n', lineStart);
+        if (lineEnd < 0)
+            break; // a line still being written
+        const LogLine line = parseLine(log.mid(lineStart, lineEnd - lineStart));
+        const bool afterMark = lineStart >= from;
+        lineStart = lineEnd + 1;
+        if (line.object == "wl_pointer" && !line.request &&
+            (line.name == "enter" || line.name == "motion")) {
+            pointer = placeIn(line);
+        } else if (afterMark && !end && line.object == "wl_pointer" && line.name == "button" &&
+                   line.args.value(3) == "1") {
+            end = pointer + offset;
+        } else if (!end || state.dropped || state.cancelled) {
+            continue;
+        } else if (line.request && line.name == "start_drag") {
+            state.started = true;
+        } else if (!state.started) {
+            continue;
+        } else if (!line.request && line.object == "wl_data_device" &&
+                   (line.name == "enter" || line.name == "motion")) {
+            atEnd = placeIn(line) == *end;
+            gameAnswered = false;
+        } else if (line.request && line.object == "wl_data_offer" && line.name == "accept") {
+            ++accepts;
+            gameAnswered = atEnd;
+        } else if (!line.request && line.object == "wl_data_source" && line.name == "target") {
+            ++targets;
+        } else if (!line.request && line.object == "wl_data_source" && line.name == "action") {
+            action = line.args.value(0).toInt();
+        } else if (!line.request && line.object == "wl_data_device" && line.name == "drop") {
+            state.dropped = true;
+        } else if (!line.request && line.object == "wl_data_source" && line.name == "cancelled") {
+            state.cancelled = true;
+        }
+    }
+    state.answered = gameAnswered && targets >= accepts;
+    state.drops = state.answered && action != 0;
+    return state;
+}
+
+} // namespace
+
+bool showsFocusFrame(const QImage &shot)
+{
+    int highlighted = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.blue() > c.red() + 60 && c.blue() > c.green() + 20)
+                ++highlighted;
+        }
+    return highlighted > 20;
+}
+
+bool drag(VirtualHand &hand, const std::function<QByteArray()> &log, QPoint start, QPoint end,
+          QPoint rest, bool declinedDrops)
+{
+    const auto move = [&](QPoint p) {
+        return hand.send(QStringLiteral("move %1 %2").arg(p.x()).arg(p.y()));
+    };
+    const qsizetype mark = log().size();
+    if (!move(start) || !hand.send(QStringLiteral("down")))
+        return false;
+    // In steps, as a hand moves, with the button held.
+    constexpr int steps = 12;
+    for (int step = 1; step <= steps; ++step)
+        if (!move(start + (end - start) * step / steps))
+            return false;
+    // Letting go before the compositor has passed on the target's answer for
+    // this place would cancel a drop that the target takes.
+    QDeadlineTimer deadline(WaylandGame::patienceMs);
+    DragState state = dragState(log(), mark, end - start);
+    while (!state.answered && !deadline.hasExpired()) {
+        QTest::qWait(lookEveryMs);
+        state = dragState(log(), mark, end - start);
+    }
+    if (!state.answered) {
+        qWarning(state.started ? "the compositor never answered the drag's last place"
+                               : "the drag never started");
+        return false;
+    }
+    const bool drops = state.drops;
+    if (!hand.send(QStringLiteral("up")) || !move(rest))
+        return false;
+    while (!state.dropped && !state.cancelled && !deadline.hasExpired()) {
+        QTest::qWait(lookEveryMs);
+        state = dragState(log(), mark, end - start);
+    }
+    const bool endedAsPromised = drops ? state.dropped && !state.cancelled
+                                       : state.cancelled || (declinedDrops && state.dropped);
+    if (!endedAsPromised) {
+        qWarning("the drag ended with %s", state.dropped     ? "a drop"
+                                           : state.cancelled ? "a cancel"
+                                                             : "neither drop nor cancel");
+        return false;
+    }
+    return true;
+}
+
+} // namespace handwork

@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 The Vornak developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "kwindesktop.h"
+
+#include "waylandgame.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace
+{
+
+constexpr int lookEveryMs = 20;
+
+const QString service = QStringLiteral("org.kde.KWin");
+
+// Each window as one JSON object, printed on one line of KWin's log.
+constexpr const char *listWindows = R"(
+var out = [];
+var all = workspace.clientList();
+for (var i = 0; i < all.length; ++i) {
+    var c = all[i];
+    out.push({id: c.internalId.toString(), pid: c.pid, title: c.caption,
+              frame: c.frameGeometry, client: c.bufferGeometry, active: c.active,
+              maximizable: c.maximizable, minimizable: c.minimizable,
+              resizable: c.resizeable, modal: c.modal,
+              transientFor: c.transientFor ? c.transientFor.internalId.toString() : ""});
+}
+answer(JSON.stringify(out));
+)";
+
+QRect rectOf(const QJsonObject &r)
+{
+    return {r.value(QStringLiteral("x")).toInt(), r.value(QStringLiteral("y")).toInt(),
+            r.value(QStringLiteral("width")).toInt(), r.value(QStringLiteral("height")).toInt()};
+}
+
+} // namespace
+
+KWinDesktop::KWinDesktop()
+    : m_hand(std::make_unique<VirtualHand>(QStringLiteral(FAKE_INPUT), QStringList())),
+      m_log(qEnvironmentVariable("VORNAK_KWIN_LOG"))
+{
+}
+
+bool KWinDesktop::isReady() const
+{
+    if (m_log.isEmpty())
+        qWarning("no KWin log to read: run the test under with-kwin");
+    return m_hand->isReady() && m_scripts.isValid() && !m_log.isEmpty();
+}
+
+QString KWinDesktop::runScript(const QString &body) const
+{
+    static int count = 0;
+    const QString name = QStringLiteral("vornak%1").arg(++count);
+    const QString marker = QStringLiteral("js: %1 ").arg(name);
+    QFile script(m_scripts.filePath(name + QStringLiteral(".js")));
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    script.write(QStringLiteral("function answer(text) { print(\"%1\", text); }\n%2")
+                     .arg(name, body)
+                     .toUtf8());
+    script.close();
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusMessage loaded =
+        bus.call(QDBusMessage::createMethodCall(service, QStringLiteral("/Scripting"),
+                                                QStringLiteral("org.kde.kwin.Scripting"),
+                                                QStringLiteral("loadScript"))
+                 << script.fileName() << name);
+    if (loaded.type() != QDBusMessage::ReplyMessage || loaded.arguments().isEmpty()) {
+        qWarning("KWin did not load a script: %s", qPrintable(loaded.errorMessage()));
+        return {};
+    }
+    const QString path = QStringLiteral("/%1").arg(loaded.arguments().first().toInt());
+    bus.call(QDBusMessage::createMethodCall(service, path, QStringLiteral("org.kde.kwin.Script"),
+                                            QStringLiteral("run")));
+    QString answer;
+    QFile log(m_log);
+    QDeadlineTimer deadline(WaylandGame::patienceMs);
+    while (answer.isNull() && !deadline.hasExpired() && log.open(QIODevice::ReadOnly)) {
+        const QString text = QString::fromUtf8(log.readAll());
+        log.close();
+        const qsizetype at = text.lastIndexOf(marker);
+        const qsizetype end = text.indexOf(u'\n', at);
+        if (at >= 0 && end > at)
+            answer = text.mid(at + marker.size(), end - at - marker.size());
+        else
+            QTest::qWait(lookEveryMs);
+    }
+    bus.call(QDBusMessage::createMethodCall(service, QStringLiteral("/Scripting"),
+                                            QStringLiteral("org.kde.kwin.Scripting"),
+                                            QStringLiteral("unloadScript"))
+             << name);
+    return answer;
+}
+
+QList<DesktopWindow> KWinDesktop::windows() const
+{
+    QList<DesktopWindow> found;
+    const QJsonArray all =
+        QJsonDocument::fromJson(runScript(QString::fromLatin1(listWindows)).toUtf8()).array();
+    for (const QJsonValue &value : all) {
+        const QJsonObject o = value.toObject();
+        DesktopWindow w;
+        w.id = o.value(QStringLiteral("id")).toString();
+        w.pid = o.value(QStringLiteral("pid")).toInteger();
+        w.title = o.value(QStringLiteral("title")).toString();
+        w.frame = rectOf(o.value(QStringLiteral("frame")).toObject());
+        w.client = rectOf(o.value(QStringLiteral("client")).toObject());
+        w.active = o.value(QStringLiteral("active")).toBool();
+        w.maximizable = o.value(QStringLiteral("maximizable")).toBool();
+        w.minimizable = o.value(QStringLiteral("minimizable")).toBool();
+        w.resizable = o.value(QStringLiteral("resizable")).toBool();
+        w.modal = o.value(QStringLiteral("modal")).toBool();
+        w.transientFor = o.value(QStringLiteral("transientFor")).toString();
+        found.append(w);
+    }
+    return found;
+}
+
+// ScreenShot2 takes the screenshot but under KWin 5.27 writes nothing into
+// the pipe that it is given; the older interface writes a file.
+QImage KWinDesktop::grab(const QRect &area) const
+{
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall(service, QStringLiteral("/Screenshot"),
+                                       QStringLiteral("org.kde.kwin.Screenshot"),
+                                       QStringLiteral("screenshotArea"))
+            << area.x() << area.y() << area.width() << area.height() << false,
+        QDBus::Block, WaylandGame::patienceMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        qWarning("no screenshot from KWin: %s", qPrintable(reply.errorMessage()));
+        return {};
+    }
+    const QString file = reply.arguments().first().toString();
+    const QImage image(file);
+    QFile::remove(file);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The middle of the screen's left edge: KWin acts on its corners.
+QPoint KWinDesktop::restingPlace() const
+{
+    return {1, 384};
+}
+
+qreal KWinDesktop::scale() const
+{
+    return qEnvironmentVariable("KWIN_OUTPUT_SCALE", QStringLiteral("1")).toDouble();
+}
