@@ -4,6 +4,12 @@
 #include "app/bindings.h"
 
 #include "app/program.h"
+#include "ui/controls/letterslot.h"
+#include "ui/controls/optionbutton.h"
+#include "ui/controls/picturebox.h"
+#include "ui/controls/timer.h"
+
+#include <QPushButton>
 
 namespace app
 {
@@ -13,20 +19,24 @@ namespace
 
 using ui::Event;
 using ui::EventArgs;
-using W = Program;
+using ui::Window;
+using P = Program;
 
 constexpr Binding bindings[] = {
-    {"frmVornak", Event::Load, [](W &w, const EventArgs &) { w.Form_Load(); }},
-    {"cmdExit", Event::Click, [](W &w, const EventArgs &) { w.cmdExit_Click(); }},
-    {"cmdLetter", Event::Click, [](W &w, const EventArgs &a) { w.round.cmdLetter_Click(a.index); }},
-    {"Text1", Event::DragDrop,
-     [](W &w, const EventArgs &a) { w.round.Text1_DragDrop(a.index, a.source, a.x, a.y); }},
-    {"cmdReset", Event::Click, [](W &w, const EventArgs &) { w.round.cmdReset_Click(); }},
-    {"picVornak", Event::Click, [](W &w, const EventArgs &) { w.round.picVornak_Click(); }},
-    {"Timer1", Event::Timer, [](W &w, const EventArgs &) { w.round.Timer1_Timer(); }},
-    {"optMake", Event::Click, [](W &w, const EventArgs &) { w.round.optMake_Click(); }},
-    {"optRandom", Event::Click, [](W &w, const EventArgs &) { w.round.optRandom_Click(); }},
-    {"cmdPlay", Event::Click, [](W &w, const EventArgs &) { w.round.cmdPlay_Click(); }},
+    onLoad([](P &p, const EventArgs &) { p.Form_Load(); }),
+    on<&Window::cmdExit, Event::Click>([](P &p, const EventArgs &) { p.cmdExit_Click(); }),
+    on<&Window::cmdLetter, Event::Click>(
+        [](P &p, const EventArgs &a) { p.round.cmdLetter_Click(a.index); }),
+    on<&Window::Text1, Event::DragDrop>(
+        [](P &p, const EventArgs &a) { p.round.Text1_DragDrop(a.index, a.source, a.x, a.y); }),
+    on<&Window::cmdReset, Event::Click>([](P &p, const EventArgs &) { p.round.cmdReset_Click(); }),
+    on<&Window::picVornak, Event::Click>(
+        [](P &p, const EventArgs &) { p.round.picVornak_Click(); }),
+    on<&Window::Timer1, Event::Timer>([](P &p, const EventArgs &) { p.round.Timer1_Timer(); }),
+    on<&Window::optMake, Event::Click>([](P &p, const EventArgs &) { p.round.optMake_Click(); }),
+    on<&Window::optRandom, Event::Click>(
+        [](P &p, const EventArgs &) { p.round.optRandom_Click(); }),
+    on<&Window::cmdPlay, Event::Click>([](P &p, const EventArgs &) { p.round.cmdPlay_Click(); }),
 };
 
 } // namespace

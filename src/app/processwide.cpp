@@ -4,6 +4,7 @@
 #include "app/processwide.h"
 
 #include "ui/access/accessiblefactory.h"
+#include "ui/access/hiddenstatefilter.h"
 #include "ui/look/layoutfonts.h"
 
 namespace app
@@ -13,6 +14,7 @@ void installProcessWide()
 {
     ui::substituteLayoutFonts();
     ui::installAccessibleInterfaces();
+    ui::installHiddenStateFilter();
 }
 
 } // namespace app

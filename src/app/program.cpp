@@ -8,8 +8,8 @@
 #include "runtime/programend.h"
 #include "runtime/text.h"
 #include "ui/access/announcer.h"
-#include "ui/layout.h"
 #include "ui/controls/lettertile.h"
+#include "ui/layout.h"
 
 #include <QLabel>
 #include <QListView>
@@ -25,10 +25,9 @@ Program::Program(runtime::Dialogs &dialogs, runtime::RandomSource &random, Dispa
     for (const Binding &binding : eventBindings()) {
         if (binding.event == ui::Event::Load)
             continue;
-        window.connectEvent(binding.control, binding.event,
-                            [this, procedure = binding.procedure](const ui::EventArgs &args) {
-                                m_dispatcher.run([&] { procedure(*this, args); });
-                            });
+        binding.connect(window, [this, procedure = binding.procedure](const ui::EventArgs &args) {
+            m_dispatcher.run([&] { procedure(*this, args); });
+        });
     }
 }
 

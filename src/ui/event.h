@@ -7,11 +7,16 @@
 
 #include <QPointer>
 #include <cstdint>
+#include <type_traits>
 
 namespace ui
 {
 
 enum class Event { Load, Click, DragDrop, Timer };
+
+// An event as a type, for the window's overloads that connect it: a control
+// can be bound only to the events that it raises.
+template <Event event> using EventTag = std::integral_constant<Event, event>;
 
 // What an event passes to its procedure: a control array member's index
 // first; for a drop also the dragged control and the drop point in twips.

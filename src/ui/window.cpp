@@ -296,43 +296,41 @@ void Window::orderTabs()
         m_tabStops.push_back(stop.widget);
 }
 
-void Window::connectEvent(const char *control, Event event, Handler handler)
+template <class Sender, class Signal>
+void Window::connectPlain(Sender *sender, Signal signal, const Handler &handler)
 {
-    const QString name = QString::fromLatin1(control);
-    const QList<QObject *> targets =
-        name == objectName() ? QList<QObject *>{this} : findChildren<QObject *>(name);
-    for (QObject *target : targets) {
-        const auto index = std::int16_t(target->property(indexProperty).toInt());
-        auto plain = [handler, index] { handler(EventArgs{.index = index}); };
-        if (event == Event::Click) {
-            if (auto *option = qobject_cast<OptionButton *>(target))
-                connect(option, &OptionButton::selectedByUser, this, plain);
-            else if (auto *button = qobject_cast<QAbstractButton *>(target))
-                connect(button, &QAbstractButton::clicked, this, plain);
-            else if (auto *picture = qobject_cast<PictureBox *>(target))
-                connect(picture, &PictureBox::clicked, this, plain);
-            else
-                throw std::logic_error("no click event on " + name.toStdString());
-        } else if (event == Event::DragDrop) {
-            auto *slot = qobject_cast<LetterSlot *>(target);
-            if (!slot)
-                throw std::logic_error("no drop event on " + name.toStdString());
-            connect(slot, &LetterSlot::tileDropped, this,
-                    [this, handler, index](LetterTile *tile, QPointF position) {
-                        const QPointF at = m_twips.fromPixels(position);
-                        handler(EventArgs{index, tile, float(at.x()), float(at.y())});
-                    });
-        } else if (event == Event::Timer) {
-            auto *timer = qobject_cast<Timer *>(target);
-            if (!timer)
-                throw std::logic_error("no timer event on " + name.toStdString());
-            connect(timer, &Timer::timer, this, plain);
-        } else {
-            throw std::logic_error("the load event is run by the program, not connected");
-        }
-    }
-    if (targets.isEmpty())
-        throw std::logic_error("layout has no control " + name.toStdString());
+    connect(sender, signal, this, [handler] { handler(EventArgs{}); });
+}
+
+void Window::connectEvent(QAbstractButton *button, EventTag<Event::Click>, Handler handler)
+{
+    connectPlain(button, &QAbstractButton::clicked, handler);
+}
+
+// An option's click is the player's choosing it, not any change of its value.
+void Window::connectEvent(OptionButton *option, EventTag<Event::Click>, Handler handler)
+{
+    connectPlain(option, &OptionButton::selectedByUser, handler);
+}
+
+void Window::connectEvent(PictureBox *picture, EventTag<Event::Click>, Handler handler)
+{
+    connectPlain(picture, &PictureBox::clicked, handler);
+}
+
+void Window::connectEvent(Timer *timer, EventTag<Event::Timer>, Handler handler)
+{
+    connectPlain(timer, &Timer::timer, handler);
+}
+
+// The drop point is passed in twips, as every place of the layout.
+void Window::connectEvent(LetterSlot *slot, EventTag<Event::DragDrop>, Handler handler)
+{
+    connect(slot, &LetterSlot::tileDropped, this,
+            [this, handler](LetterTile *tile, QPointF position) {
+                const QPointF at = m_twips.fromPixels(position);
+                handler(EventArgs{.source = tile, .x = float(at.x()), .y = float(at.y())});
+            });
 }
 
 } // namespace ui

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QListView;
@@ -37,8 +38,23 @@ public:
     explicit Window(QWidget *parent = nullptr);
 
     using Handler = std::function<void(const EventArgs &)>;
-    // Routes an event of the control (every member, for an array) to handler.
-    void connectEvent(const char *control, Event event, Handler handler);
+    // Routes an event of a control to handler. Each kind of control has the
+    // events that it raises, and no others.
+    void connectEvent(QAbstractButton *button, EventTag<Event::Click>, Handler handler);
+    void connectEvent(OptionButton *option, EventTag<Event::Click>, Handler handler);
+    void connectEvent(PictureBox *picture, EventTag<Event::Click>, Handler handler);
+    void connectEvent(LetterSlot *slot, EventTag<Event::DragDrop>, Handler handler);
+    void connectEvent(Timer *timer, EventTag<Event::Timer>, Handler handler);
+    // The event of every member of a control array, which passes its index first.
+    template <class T, Event event>
+    void connectEvent(const ControlArray<T> &array, EventTag<event> tag, const Handler &handler)
+    {
+        for (int i = 0; i < array.size(); ++i)
+            connectEvent(array(i), tag, [handler, index = std::int16_t(i)](EventArgs args) {
+                args.index = index;
+                handler(args);
+            });
+    }
 
     const Twips &twips() const { return m_twips; }
 
@@ -75,6 +91,9 @@ private:
     void nameForScreenReaders();
     void dropOnTheWord(LetterTile *tile);
     void keepFixedSize();
+    // An event that passes nothing but a member's index.
+    template <class Sender, class Signal>
+    void connectPlain(Sender *sender, Signal signal, const Handler &handler);
 
     Twips m_twips;
     WindowStyle *m_style;

@@ -32,8 +32,8 @@ struct Sent {
 std::vector<Sent> sent;
 bool recording = false;
 
-// Stands where the platform's bridge would be: the program's start-up
-// installs its own handler in front of this one.
+// Stands where the platform's bridge would be: the program's start-up installs
+// its own handler in front of this one.
 void platform(QAccessibleEvent *event)
 {
     if (!recording)
@@ -90,13 +90,13 @@ private slots:
 
 void TestBridgeEvents::initTestCase()
 {
+    // This test makes the program's start-up itself, after the stand-in.
     QAccessible::installUpdateHandler(platform);
     app::installProcessWide();
     // Asking for the accessibility bus starts it; the bridge waits for it.
     QProcess bus;
-    bus.start(QStringLiteral("dbus-send"),
-              {"--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-               "org.a11y.Bus.GetAddress"});
+    bus.start(QStringLiteral("dbus-send"), {"--session", "--print-reply", "--dest=org.a11y.Bus",
+                                            "/org/a11y/bus", "org.a11y.Bus.GetAddress"});
     QVERIFY(bus.waitForFinished(20000) && bus.exitCode() == 0);
     QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000));
 }
@@ -243,8 +243,7 @@ void TestBridgeEvents::textWaitsOutABurst()
     TestWindow w;
     ui::Announcer *announcer = w.window.announcer;
     // The start prompt has been said, a second ago.
-    QVERIFY(QTest::qWaitFor(
-        [&] { return !announcer->accessibleName().isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return !announcer->accessibleName().isEmpty(); }, 10000));
     QElapsedTimer sincePrompt;
     sincePrompt.start();
     QVERIFY(QTest::qWaitFor([&] { return sincePrompt.elapsed() >= 1000; }, 2000));

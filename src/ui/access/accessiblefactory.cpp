@@ -4,7 +4,6 @@
 #include "ui/access/accessiblefactory.h"
 
 #include "ui/access/announcer.h"
-#include "ui/access/hiddenstatefilter.h"
 #include "ui/access/tileaccessible.h"
 #include "ui/controls/lettertile.h"
 #include "ui/controls/picturebox.h"
@@ -33,7 +32,6 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 void installAccessibleInterfaces()
 {
     QAccessible::installFactory(interfaceFor);
-    HiddenStateFilter::install();
 }
 
 } // namespace ui

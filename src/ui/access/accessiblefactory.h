@@ -9,9 +9,8 @@ namespace ui
 // The one accessible factory of the program: the letter tiles get their
 // action (TileAccessible), the announcer its notification role and the
 // drawing area the role of a picture. Qt's own interfaces serve every other
-// control. It also keeps hidden controls' state changes from screen readers
-// (HiddenStateFilter). For the whole application: made once, at start-up,
-// before any control is built.
+// control. For the whole application: made once, at start-up, before any
+// control is built.
 void installAccessibleInterfaces();
 
 } // namespace ui
