@@ -14,7 +14,7 @@ void installProcessWide()
 {
     ui::substituteLayoutFonts();
     ui::installAccessibleInterfaces();
-    ui::installHiddenStateFilter();
+    ui::HiddenStateFilter::install();
 }
 
 } // namespace app

@@ -24,8 +24,7 @@ class HiddenStateFilter
 {
 public:
     // For the whole application, in front of the platform's accessibility
-    // bridge, at start-up (installAccessibleInterfaces); a second call does
-    // nothing.
+    // bridge, once, at start-up; a second call does nothing.
     static void install();
     // How long a screen reader may still be busy with the events the window
     // sent, by estimate: each event takes it eventMs.
