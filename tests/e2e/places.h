@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <span>
 
 // What the end-to-end tests look for at the window's places (geometry.h), in
 // a screenshot from any display server's driver.
@@ -28,7 +29,7 @@ template <class Game> bool isYellow(const Game &game, const QImage &shot, QPoint
 template <class Game> bool drawnNear(const Game &game, const QImage &shot, QPoint twips)
 {
     const QPoint p = pictureInner + QPoint(qRound(twips.x() / double(twipsPerPixel)),
-                                             qRound(twips.y() / double(twipsPerPixel)));
+                                           qRound(twips.y() / double(twipsPerPixel)));
     return inkIn(shot, game.inShot(QRect(p - QPoint(1, 1), QSize(3, 3)))).pixels > 0;
 }
 
@@ -42,7 +43,8 @@ template <class Game> QString figureFault(const Game &game, const QImage &shot)
                    ? QString()
                    : QStringLiteral("nothing drawn at %1,%2").arg(at.x()).arg(at.y());
     };
-    for (std::span<const Shape> part : {std::span<const Shape>(gallows), std::span<const Shape>(figure)})
+    for (std::span<const Shape> part :
+         {std::span<const Shape>(gallows), std::span<const Shape>(figure)})
         for (const Shape &shape : part) {
             QList<QPoint> points = {(shape.from + shape.to) / 2, shape.to};
             if (shape.kind == Shape::Kind::Circle) {

@@ -244,7 +244,8 @@ void TestRound::typingIntoASlot()
     // What the slot shows is the one change to the board.
     const qsizetype row = expected.indexOf(QRegularExpression(QStringLiteral("Text12 .*")));
     QVERIFY(row >= 0);
-    expected[row].replace(QStringLiteral(" v1 e1 #"), QStringLiteral(" v1 e1 ") + shown.at(2) + '#');
+    expected[row].replace(QStringLiteral(" v1 e1 #"),
+                          QStringLiteral(" v1 e1 ") + shown.at(2) + '#');
     QCOMPARE(board(w), expected);
     QCOMPARE(w.round.state.Hits, 0);
     QCOMPARE(w.round.state.Misses, 0);
@@ -422,7 +423,10 @@ void TestRound::clickAfterLossKeepsTheResetDue()
     QVERIFY2(
         w.window.Timer1->remainingTime() <= before,
         qPrintable(QStringLiteral("%1 > %2").arg(w.window.Timer1->remainingTime()).arg(before)));
-    QVERIFY(before < 6000 - 200);
+    // And it comes: the board is cleared and the timer stopped.
+    QTRY_VERIFY_WITH_TIMEOUT(w.window.picVornak->shapes().empty(), 20000);
+    QVERIFY(w.window.lblDisplay->text().isEmpty());
+    QVERIFY(!w.window.Timer1->isEnabled());
 }
 
 void TestRound::resetBeforeTimerCancelsIt()
