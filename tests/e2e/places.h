@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <span>
 
@@ -22,6 +23,17 @@ template <class Game> bool isYellow(const Game &game, const QImage &shot, QPoint
 {
     const QColor c = shot.pixelColor(game.inShot(at));
     return c.red() > 240 && c.green() > 240 && c.blue() < 30;
+}
+
+// A screenshot of the board with the places blacked out whose look changes
+// under the pointer or with the focus, for a test that compares boards.
+template <class Game>
+QImage boardWithout(const Game &game, QImage shot, std::initializer_list<QRect> changing)
+{
+    QPainter painter(&shot);
+    for (const QRect &place : changing)
+        painter.fillRect(game.inShot(place), Qt::black);
+    return shot;
 }
 
 // Whether a drawn line or outline passes within a pixel of the point, given in
