@@ -638,6 +638,10 @@ void TestRound::wordList_data()
         << QStringList{"ant"} << 0.25f << "People"
         << QStringList{"Aardvark", "ant",    "People",  "Prolt",  "Quesk",
                        "Sponge",   "static", "Summary", "Tovirel"};
+    QTest::newRow("15 entries at most: the eighth added text is not kept")
+        << QStringList{"b", "c", "d", "e", "f", "g", "h", "i"} << 0.0f << "Aardvark"
+        << QStringList{"Aardvark", "b",     "c",     "d",      "e",      "f",       "g",      "h",
+                       "People",   "Prolt", "Quesk", "Sponge", "static", "Summary", "Tovirel"};
 }
 
 void TestRound::wordList()
