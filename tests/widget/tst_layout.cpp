@@ -85,6 +85,7 @@ void TestLayout::geometry()
     QCOMPARE(widget->font().family(),
              QString::fromLatin1(place.font ? place.font : "MS Sans Serif"));
     QCOMPARE(widget->font().pointSizeF(), place.points);
+    QCOMPARE(widget->font().weight(), QFont::Normal); // 400: no font is bold
 
     // The caption at start: the load procedure gives the letters theirs.
     const QString caption =
