@@ -271,6 +271,7 @@ void TestDispatch::questionDetail()
     ui::WidgetDialogs dialogs({});
     const QString prompt = QStringLiteral("Do You Want to play?");
     QStringList heard;
+    QString description;
     qreal promptPoints = 0, detailPoints = 0;
     Qt::TextFormat format = Qt::RichText;
     whenDialogShows([&](QWidget *dialog) {
@@ -292,11 +293,14 @@ void TestDispatch::questionDetail()
                 listen(node->child(i));
         };
         listen(QAccessible::queryAccessibleInterface(box));
+        description = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
         buttonOf(box, "Yes")->click();
     });
     QCOMPARE(dialogs.messageBox(prompt, QStringLiteral("Player"), detail), 6);
     QVERIFY(promptPoints > 0);
     QVERIFY(heard.contains(prompt));
+    // What a screen reader reads of the box's window: the prompt, then the detail.
+    QCOMPARE(description, detail.isEmpty() ? prompt : prompt + QStringLiteral(" ") + detail);
     if (detail.isEmpty()) {
         QCOMPARE(heard, QStringList{prompt});
         return;
