@@ -30,16 +30,15 @@ struct Place {
     const char *name;
     int first = -1;
     int count = 1;
-    QRect twips;                     // of the first member, in its container
-    const char *container = nullptr; // nullptr: the window's client area
-    const char *caption = "";        // nullptr: the letter of the member's index
-    const char *font = nullptr;      // nullptr: the window's own font
+    QRect twips;                        // of the first member, in its container
+    const char *container = nullptr;    // nullptr: the window's client area
+    const char *caption = "";           // nullptr: the letter of the member's index
+    const char *font = "MS Sans Serif"; // the window's own font, unless the control has one
     qreal points = 8;
     int tab = -1;
 };
 
 constexpr int pitch = 480;
-constexpr const char *letterFont = "MS Sans Serif";
 
 // Every control of the window at start, as designed.
 inline constexpr Place places[] = {
@@ -64,7 +63,6 @@ inline constexpr Place places[] = {
      .count = 13,
      .twips = {480, 4800, 495, 495},
      .caption = nullptr,
-     .font = letterFont,
      .points = 13.5,
      .tab = 3},
     {.name = "cmdLetter",
@@ -72,14 +70,12 @@ inline constexpr Place places[] = {
      .count = 12,
      .twips = {360, 5280, 495, 495},
      .caption = nullptr,
-     .font = letterFont,
      .points = 13.5,
      .tab = 16},
     {.name = "cmdLetter",
      .first = 25,
      .twips = {6120, 5280, 495, 495},
      .caption = nullptr,
-     .font = letterFont,
      .points = 13.5,
      .tab = 66},
     {.name = "lblLetter",
@@ -87,7 +83,6 @@ inline constexpr Place places[] = {
      .count = 13,
      .twips = {480, 4800, 495, 495},
      .caption = nullptr,
-     .font = letterFont,
      .points = 13.5,
      .tab = 40},
     {.name = "lblLetter",
@@ -95,7 +90,6 @@ inline constexpr Place places[] = {
      .count = 13,
      .twips = {360, 5280, 495, 495},
      .caption = nullptr,
-     .font = letterFont,
      .points = 13.5,
      .tab = 53},
     {.name = "lblStart",

@@ -9,7 +9,6 @@
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/picturebox.h"
 #include "ui/controls/timer.h"
-#include "ui/layout.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -21,8 +20,8 @@
 namespace
 {
 
-// The window's layout pixels: offscreen, the screen has 96 DPI whatever the scale factor.
-constexpr int twipsPerPixel = 15;
+// Offscreen the screen has 96 DPI whatever the scale factor: 15 twips a pixel.
+using geometry::twipsPerPixel;
 
 QString described(const QRect &r)
 {
@@ -82,8 +81,7 @@ void TestLayout::geometry()
     QWidget *container = place.container ? w.control(QString::fromLatin1(place.container))
                                          : static_cast<QWidget *>(&w.window);
     QCOMPARE(widget->parentWidget(), container);
-    QCOMPARE(widget->font().family(),
-             QString::fromLatin1(place.font ? place.font : "MS Sans Serif"));
+    QCOMPARE(widget->font().family(), QString::fromLatin1(place.font));
     QCOMPARE(widget->font().pointSizeF(), place.points);
     QCOMPARE(widget->font().weight(), QFont::Normal); // 400: no font is bold
 
