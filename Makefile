@@ -95,7 +95,7 @@ check-reproducible: setup-test
 	tests/reproducible/check-reproducible .
 
 # Start-up time, memory and idle CPU of the game against a bare Qt window.
-BENCH_RUNS ?= 15
+BENCH_RUNS ?= 25
 BENCH_IDLE ?= 10
 bench: setup-test
 	@$(MAKE) configure CONFIGURE_ARGS=-DVORNAK_BENCHMARK=ON
