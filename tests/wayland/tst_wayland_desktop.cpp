@@ -28,6 +28,8 @@ constexpr QSize clientArea{482, 456};
 constexpr QSize clientAreaAtScale2{964, 912};
 // Any title bar is higher than this.
 constexpr int leastTitleBar = 20;
+// The output that with-kwin and with-mutter give the compositor, in pixels.
+constexpr QSize output{1024, 768};
 
 // The size of the largest buffer that the game drew into, the game window's,
 // from its protocol log.
@@ -112,6 +114,8 @@ void checkDialog(Desktop &desktop, DesktopGame &game, const DesktopWindow &main,
         QCOMPARE(buttons, 1);
     }
     QVERIFY(!dialog.resizable);
+    // Wherever the compositor puts it, the player sees all of it.
+    QVERIFY(QRect(QPoint(), output / desktop.scale()).contains(dialog.frame));
     const QPoint offCentre = dialog.frame.center() - main.frame.center();
     if (!desktop.drawsTitleBars())
         QEXPECT_FAIL("",
