@@ -18,8 +18,10 @@ namespace
 constexpr QSize screen{1024, 768};
 // Qt's own title bar and frame around the client area, in Qt 6.4.
 constexpr QMargins qtFrame{3, 30, 3, 3};
-// How long the game may take to hear of a pointer move over its window.
-constexpr int heardWithinMs = 300;
+// How long the game may take to hear of a pointer move over its window: the
+// sanitizer build on a busy machine mostly hears it within 50 ms, at times
+// only after 1.6 to 2 s.
+constexpr int heardWithinMs = 1000;
 // Where the hand looks for a window that it has not found yet.
 constexpr int probeStep = 24;
 
@@ -215,19 +217,24 @@ MutterDesktop::Hit MutterDesktop::probe(QPoint at, const std::function<QByteArra
             return events.last();
         QTest::qWait(10);
     }
-    return events.isEmpty() ? Hit() : events.last();
+    return {};
 }
 
-std::optional<QPoint> MutterDesktop::locate(const QByteArray &surface, const QRect &geometry,
+std::optional<QPoint> MutterDesktop::locate(const QByteArray &surface,
+                                            const QHash<QByteArray, QRect> &geometries,
                                             const std::function<QByteArray()> &log)
 {
+    // Where the hand hears one of the game's surfaces, that surface's window
+    // is, whichever the hand looks for.
     const auto found = [&](QPoint at, Hit *heard) -> std::optional<QPoint> {
         const Hit hit = probe(at, log);
         if (heard)
             *heard = hit;
+        if (!geometries.contains(hit.surface))
+            return std::nullopt;
+        m_frames.insert(hit.surface, geometries.value(hit.surface).translated(at - hit.local));
         if (hit.surface != surface)
             return std::nullopt;
-        m_frames.insert(surface, geometry.translated(at - hit.local));
         return at - hit.local;
     };
     if (const auto known = m_frames.constFind(surface); known != m_frames.cend())
@@ -249,21 +256,26 @@ std::optional<QPoint> MutterDesktop::locate(const QByteArray &surface, const QRe
     // A place where the game has no surface costs a whole wait for events
     // that never come, and the screen cast's latest frame may still show a
     // window that has gone, under load for a good part of a second: one
-    // place of each patch tells whether it is the game's at all. Only a
-    // patch of another of its windows may hold this one beside it.
+    // place of each patch tells whether it is the game's at all. Of a patch
+    // that holds another of its windows, only the places beside that window
+    // may hold this one.
     QList<QList<QPoint>> patches = brightPatches(grab(QRect(QPoint(), screen)), others);
     std::sort(patches.begin(), patches.end(), [&](const QList<QPoint> &a, const QList<QPoint> &b) {
         return (a.first() - centre).manhattanLength() < (b.first() - centre).manhattanLength();
     });
     for (const QList<QPoint> &patch : std::as_const(patches)) {
-        Hit hit;
-        if (const auto origin = found(patch.first(), &hit))
-            return origin;
-        if (hit.surface.isEmpty())
-            continue;
-        for (qsizetype i = 1; i < patch.size(); ++i)
-            if (const auto origin = found(patch[i], nullptr))
+        QList<QRect> besides;
+        for (const QPoint at : patch) {
+            if (std::any_of(besides.cbegin(), besides.cend(),
+                            [&](const QRect &other) { return other.contains(at); }))
+                continue;
+            Hit hit;
+            if (const auto origin = found(at, &hit))
                 return origin;
+            if (!geometries.contains(hit.surface))
+                break;
+            besides.append(m_frames.value(hit.surface));
+        }
     }
     return std::nullopt;
 }
@@ -277,13 +289,18 @@ QList<DesktopWindow> MutterDesktop::windows(qint64 pid, const std::function<QByt
         surfaces.insert(t.surface);
     for (auto f = m_frames.begin(); f != m_frames.end();)
         f = surfaces.contains(f.key()) ? std::next(f) : m_frames.erase(f);
+    QHash<QByteArray, QRect> geometries; // by surface
+    for (const Toplevel &t : told.toplevels)
+        if (const QRect geometry = told.geometry.value(t.xdgSurface);
+            !t.surface.isEmpty() && !geometry.isEmpty())
+            geometries.insert(t.surface, geometry);
     QList<DesktopWindow> found;
     for (const QByteArray &id : told.order) {
         const Toplevel &t = told.toplevels.value(id);
-        const QRect geometry = told.geometry.value(t.xdgSurface);
-        if (t.surface.isEmpty() || geometry.isEmpty())
+        const QRect geometry = geometries.value(t.surface);
+        if (geometry.isEmpty())
             continue;
-        const std::optional<QPoint> origin = locate(t.surface, geometry, gameLog);
+        const std::optional<QPoint> origin = locate(t.surface, geometries, gameLog);
         if (!origin)
             continue;
         DesktopWindow w;
