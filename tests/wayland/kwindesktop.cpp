@@ -21,10 +21,11 @@ constexpr int lookEveryMs = 20;
 
 const QString service = QStringLiteral("org.kde.KWin");
 
-// Each window as one JSON object, printed on one line of KWin's log.
+// Each window as one JSON object, printed on one line of KWin's log. KWin 6
+// names the list windowList, KWin 5 clientList.
 constexpr const char *listWindows = R"(
 var out = [];
-var all = workspace.clientList();
+var all = workspace.windowList ? workspace.windowList() : workspace.clientList();
 for (var i = 0; i < all.length; ++i) {
     var c = all[i];
     out.push({id: c.internalId.toString(), pid: c.pid, title: c.caption,
