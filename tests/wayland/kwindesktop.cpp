@@ -81,9 +81,15 @@ QString KWinDesktop::runScript(const QString &body) const
         qWarning("KWin did not load a script: %s", qPrintable(loaded.errorMessage()));
         return {};
     }
-    const QString path = QStringLiteral("/%1").arg(loaded.arguments().first().toInt());
-    bus.call(QDBusMessage::createMethodCall(service, path, QStringLiteral("org.kde.kwin.Script"),
-                                            QStringLiteral("run")));
+    // KWin 6 keeps a loaded script at /Scripting/ScriptN, KWin 5 at /N.
+    const int number = loaded.arguments().first().toInt();
+    for (const QString &path :
+         {QStringLiteral("/Scripting/Script%1").arg(number), QStringLiteral("/%1").arg(number)})
+        if (bus.call(QDBusMessage::createMethodCall(service, path,
+                                                    QStringLiteral("org.kde.kwin.Script"),
+                                                    QStringLiteral("run")))
+                .type() == QDBusMessage::ReplyMessage)
+            break;
     QString answer;
     QFile log(m_log);
     QDeadlineTimer deadline(WaylandGame::patienceMs);
