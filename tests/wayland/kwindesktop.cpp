@@ -21,10 +21,11 @@ constexpr int lookEveryMs = 20;
 
 const QString service = QStringLiteral("org.kde.KWin");
 
-// Each window as one JSON object, printed on one line of KWin's log.
+// Each window as one JSON object, printed on one line of KWin's log. KWin 6
+// names the list windowList, KWin 5 clientList.
 constexpr const char *listWindows = R"(
 var out = [];
-var all = workspace.clientList();
+var all = workspace.windowList ? workspace.windowList() : workspace.clientList();
 for (var i = 0; i < all.length; ++i) {
     var c = all[i];
     out.push({id: c.internalId.toString(), pid: c.pid, title: c.caption,
@@ -80,9 +81,15 @@ QString KWinDesktop::runScript(const QString &body) const
         qWarning("KWin did not load a script: %s", qPrintable(loaded.errorMessage()));
         return {};
     }
-    const QString path = QStringLiteral("/%1").arg(loaded.arguments().first().toInt());
-    bus.call(QDBusMessage::createMethodCall(service, path, QStringLiteral("org.kde.kwin.Script"),
-                                            QStringLiteral("run")));
+    // KWin 6 keeps a loaded script at /Scripting/ScriptN, KWin 5 at /N.
+    const int number = loaded.arguments().first().toInt();
+    for (const QString &path :
+         {QStringLiteral("/Scripting/Script%1").arg(number), QStringLiteral("/%1").arg(number)})
+        if (bus.call(QDBusMessage::createMethodCall(service, path,
+                                                    QStringLiteral("org.kde.kwin.Script"),
+                                                    QStringLiteral("run")))
+                .type() == QDBusMessage::ReplyMessage)
+            break;
     QString answer;
     QFile log(m_log);
     QDeadlineTimer deadline(WaylandGame::patienceMs);

@@ -18,8 +18,10 @@ namespace
 constexpr QSize screen{1024, 768};
 // Qt's own title bar and frame around the client area, in Qt 6.4.
 constexpr QMargins qtFrame{3, 30, 3, 3};
-// How long the game may take to hear of a pointer move over its window.
-constexpr int heardWithinMs = 300;
+// How long the game may take to hear of a pointer move over its window: the
+// sanitizer build on a busy machine mostly hears it within 50 ms, at times
+// only after 1.6 to 2 s.
+constexpr int heardWithinMs = 1000;
 // Where the hand looks for a window that it has not found yet.
 constexpr int probeStep = 24;
 
@@ -87,6 +89,54 @@ Told readLog(const QByteArray &log)
         }
     }
     return told;
+}
+
+// The places of the screen, probeStep apart, that show a window where none
+// of the others lies, in patches of neighbours: one window each, or windows
+// side by side. Each patch starts with its place nearest its middle.
+QList<QList<QPoint>> brightPatches(const QImage &shot, const QList<QRect> &others)
+{
+    const int columns = (screen.width() + probeStep / 2) / probeStep;
+    const int rows = (screen.height() + probeStep / 2) / probeStep;
+    const auto place = [](int cell) {
+        return QPoint(cell % columns * probeStep + probeStep / 2,
+                      cell / columns * probeStep + probeStep / 2);
+    };
+    QList<bool> open(columns * rows);
+    for (int cell = 0; cell < open.size(); ++cell) {
+        const QPoint at = place(cell);
+        open[cell] = qGray(shot.pixel(at)) > 150 &&
+                     std::none_of(others.cbegin(), others.cend(),
+                                  [&](const QRect &other) { return other.contains(at); });
+    }
+    QList<QList<QPoint>> patches;
+    for (int start = 0; start < open.size(); ++start) {
+        if (!open[start])
+            continue;
+        open[start] = false;
+        QList<int> cells{start};
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            const int cell = cells[i], column = cell % columns;
+            for (const int next : {column > 0 ? cell - 1 : -1, column < columns - 1 ? cell + 1 : -1,
+                                   cell - columns, cell + columns})
+                if (next >= 0 && next < open.size() && open[next]) {
+                    open[next] = false;
+                    cells.append(next);
+                }
+        }
+        QList<QPoint> patch;
+        QRect bounds;
+        for (const int cell : std::as_const(cells)) {
+            patch.append(place(cell));
+            bounds |= QRect(place(cell), QSize(1, 1));
+        }
+        std::sort(patch.begin(), patch.end(), [&](QPoint a, QPoint b) {
+            return (a - bounds.center()).manhattanLength() <
+                   (b - bounds.center()).manhattanLength();
+        });
+        patches.append(patch);
+    }
+    return patches;
 }
 
 } // namespace
@@ -167,21 +217,28 @@ MutterDesktop::Hit MutterDesktop::probe(QPoint at, const std::function<QByteArra
             return events.last();
         QTest::qWait(10);
     }
-    return events.isEmpty() ? Hit() : events.last();
+    return {};
 }
 
-std::optional<QPoint> MutterDesktop::locate(const QByteArray &surface, const QRect &geometry,
+std::optional<QPoint> MutterDesktop::locate(const QByteArray &surface,
+                                            const QHash<QByteArray, QRect> &geometries,
                                             const std::function<QByteArray()> &log)
 {
-    const auto found = [&](QPoint at) -> std::optional<QPoint> {
+    // Where the hand hears one of the game's surfaces, that surface's window
+    // is, whichever the hand looks for.
+    const auto found = [&](QPoint at, Hit *heard) -> std::optional<QPoint> {
         const Hit hit = probe(at, log);
+        if (heard)
+            *heard = hit;
+        if (!geometries.contains(hit.surface))
+            return std::nullopt;
+        m_frames.insert(hit.surface, geometries.value(hit.surface).translated(at - hit.local));
         if (hit.surface != surface)
             return std::nullopt;
-        m_frames.insert(surface, geometry.translated(at - hit.local));
         return at - hit.local;
     };
     if (const auto known = m_frames.constFind(surface); known != m_frames.cend())
-        if (const auto origin = found(known->center()))
+        if (const auto origin = found(known->center(), nullptr))
             return origin;
     m_frames.remove(surface);
     // A dialog that lies over the middle of another window is found there;
@@ -193,23 +250,33 @@ std::optional<QPoint> MutterDesktop::locate(const QByteArray &surface, const QRe
     QPoint centre(screen.width() / 2, screen.height() / 2);
     if (!others.isEmpty()) {
         centre = others.last().center();
-        if (const auto origin = found(centre))
+        if (const auto origin = found(centre, nullptr))
             return origin;
     }
-    const QImage shot = grab(QRect(QPoint(), screen));
-    QList<QPoint> places;
-    for (int y = probeStep / 2; y < screen.height(); y += probeStep)
-        for (int x = probeStep / 2; x < screen.width(); x += probeStep)
-            if (qGray(shot.pixel(x, y)) > 150 &&
-                std::none_of(others.cbegin(), others.cend(),
-                             [&](const QRect &other) { return other.contains(x, y); }))
-                places.append(QPoint(x, y));
-    std::sort(places.begin(), places.end(), [&](QPoint a, QPoint b) {
-        return (a - centre).manhattanLength() < (b - centre).manhattanLength();
+    // A place where the game has no surface costs a whole wait for events
+    // that never come, and the screen cast's latest frame may still show a
+    // window that has gone, under load for a good part of a second: one
+    // place of each patch tells whether it is the game's at all. Of a patch
+    // that holds another of its windows, only the places beside that window
+    // may hold this one.
+    QList<QList<QPoint>> patches = brightPatches(grab(QRect(QPoint(), screen)), others);
+    std::sort(patches.begin(), patches.end(), [&](const QList<QPoint> &a, const QList<QPoint> &b) {
+        return (a.first() - centre).manhattanLength() < (b.first() - centre).manhattanLength();
     });
-    for (const QPoint at : std::as_const(places))
-        if (const auto origin = found(at))
-            return origin;
+    for (const QList<QPoint> &patch : std::as_const(patches)) {
+        QList<QRect> besides;
+        for (const QPoint at : patch) {
+            if (std::any_of(besides.cbegin(), besides.cend(),
+                            [&](const QRect &other) { return other.contains(at); }))
+                continue;
+            Hit hit;
+            if (const auto origin = found(at, &hit))
+                return origin;
+            if (!geometries.contains(hit.surface))
+                break;
+            besides.append(m_frames.value(hit.surface));
+        }
+    }
     return std::nullopt;
 }
 
@@ -222,13 +289,18 @@ QList<DesktopWindow> MutterDesktop::windows(qint64 pid, const std::function<QByt
         surfaces.insert(t.surface);
     for (auto f = m_frames.begin(); f != m_frames.end();)
         f = surfaces.contains(f.key()) ? std::next(f) : m_frames.erase(f);
+    QHash<QByteArray, QRect> geometries; // by surface
+    for (const Toplevel &t : told.toplevels)
+        if (const QRect geometry = told.geometry.value(t.xdgSurface);
+            !t.surface.isEmpty() && !geometry.isEmpty())
+            geometries.insert(t.surface, geometry);
     QList<DesktopWindow> found;
     for (const QByteArray &id : told.order) {
         const Toplevel &t = told.toplevels.value(id);
-        const QRect geometry = told.geometry.value(t.xdgSurface);
-        if (t.surface.isEmpty() || geometry.isEmpty())
+        const QRect geometry = geometries.value(t.surface);
+        if (geometry.isEmpty())
             continue;
-        const std::optional<QPoint> origin = locate(t.surface, geometry, gameLog);
+        const std::optional<QPoint> origin = locate(t.surface, geometries, gameLog);
         if (!origin)
             continue;
         DesktopWindow w;

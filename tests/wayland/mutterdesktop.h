@@ -43,10 +43,14 @@ public:
 
 private:
     // The surface under that place of the screen and where on it the place
-    // is, as the game was told; an empty id when none.
+    // is, as the game was told; an empty id when none, or when the game was
+    // not told of it in time.
     Hit probe(QPoint at, const std::function<QByteArray()> &log);
-    // Where on the screen that surface starts; null when the hand finds it nowhere.
-    std::optional<QPoint> locate(const QByteArray &surface, const QRect &geometry,
+    // Where on the screen that surface starts, of those of the game's
+    // surfaces whose windows have those geometries; null when the hand finds
+    // it nowhere.
+    std::optional<QPoint> locate(const QByteArray &surface,
+                                 const QHash<QByteArray, QRect> &geometries,
                                  const std::function<QByteArray()> &log);
 
     std::unique_ptr<VirtualHand> m_hand;

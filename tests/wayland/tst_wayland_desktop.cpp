@@ -28,6 +28,8 @@ constexpr QSize clientArea{482, 456};
 constexpr QSize clientAreaAtScale2{964, 912};
 // Any title bar is higher than this.
 constexpr int leastTitleBar = 20;
+// The output that with-kwin and with-mutter give the compositor, in pixels.
+constexpr QSize output{1024, 768};
 
 // The size of the largest buffer that the game drew into, the game window's,
 // from its protocol log.
@@ -103,20 +105,21 @@ void checkDialog(Desktop &desktop, DesktopGame &game, const DesktopWindow &main,
     } else {
         const int buttons = titleButtons(desktop.grab(titleBar(dialog)));
         qInfo("%d button(s) on Qt's title bar", buttons);
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
         QEXPECT_FAIL("",
-                     "Qt 6.4's own title bar draws minimise and maximise whatever the "
-                     "window's hints; mutter refuses both to a fixed window",
+                     "Qt's own title bar (6.4, 6.11) draws minimise and maximise whatever "
+                     "the window's hints; mutter refuses both to a fixed window",
                      Continue);
-#endif
         QCOMPARE(buttons, 1);
     }
     QVERIFY(!dialog.resizable);
+    // Wherever the compositor puts it, the player sees all of it.
+    QVERIFY(QRect(QPoint(), output / desktop.scale()).contains(dialog.frame));
     const QPoint offCentre = dialog.frame.center() - main.frame.center();
     if (!desktop.drawsTitleBars())
         QEXPECT_FAIL("",
-                     "mutter 43 centres a dialog over its parent only when the client "
-                     "names it a dialog through GTK's own protocol, which Qt does not speak",
+                     "mutter puts a window that it knows for a dialog across the middle of "
+                     "its parent, a third of the way down; mutter 43 knows a dialog only "
+                     "through GTK's own protocol, which Qt does not speak",
                      Continue);
     QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1,
              qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
