@@ -367,8 +367,9 @@ void TestAccessibility::focusMovesOnceAtTheEnd()
     TestWindow w;
     startTypedRound(w, word, inSlot ? Yes : No);
     for (QChar c : before)
-        inSlot ? dropTile(w, c, 0) : guess(w, c);
-    QWidget *focus = inSlot ? static_cast<QWidget *>(w.window.Text1(1))
+        inSlot ? dropTile(w, c, 1) : guess(w, c);
+    // In the first slot, the focus would pass to the next before it reached Reset.
+    QWidget *focus = inSlot ? static_cast<QWidget *>(w.window.Text1(0))
                             : w.window.cmdLetter(last.unicode() - u'A');
     focus->setFocus();
     QVERIFY(QTest::qWaitFor([&] { return focus->hasFocus(); }));
@@ -377,7 +378,7 @@ void TestAccessibility::focusMovesOnceAtTheEnd()
     connect(qApp, &QApplication::focusChanged, &listening,
             [&](QWidget *, QWidget *now) { focused << now; });
     if (inSlot)
-        dropTile(w, last, 1);
+        dropTile(w, last, 0);
     else
         QTest::keyClick(focus, Qt::Key_Space);
     QVERIFY(!w.window.lblDisplay->text().isEmpty());
