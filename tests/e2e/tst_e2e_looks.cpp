@@ -77,7 +77,8 @@ QPoint indicatorCentre(const QRect &option)
 // Measured on the screenshots where it crosses the pixel grid, it reads 3.62
 // to 3.79 in the six looks; a ring made thinner or weaker read 3.16 to 3.42.
 // It must read its design less 0.4. The dot, solid in its middle pixels, is
-// designed at 3.45:1 at least (3:1 and 15 % to spare) and must read that.
+// designed at 3.45:1 at least (3:1 and 15 % to spare), and each of them must
+// read that; the looks' dots read 10.86 to 21.
 constexpr double ringDesign = 3.9;
 constexpr double ringMargin = 0.4;
 constexpr double dotDesign = 3.45;
@@ -225,11 +226,12 @@ void measureOption(Figures &figures, const GameProcess &game, const QImage &shot
     figures.atLeast(name + " ring against window and disc", ring, ringDesign - ringMargin);
     if (!selected)
         return;
-    double dot = 1;
+    // The four pixels that meet at the disc's centre lie wholly inside the dot.
+    double dot = 99;
     const QPoint middle = game.inShot(c);
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            dot = std::max(dot, wcagContrast(shot.pixelColor(middle + QPoint(dx, dy)), disc));
+    for (int dy = -1; dy <= 0; ++dy)
+        for (int dx = -1; dx <= 0; ++dx)
+            dot = std::min(dot, wcagContrast(shot.pixelColor(middle + QPoint(dx, dy)), disc));
     figures.atLeast(name + " dot against disc", dot, dotDesign);
 }
 
