@@ -149,19 +149,27 @@ QMap<int, QImage> windowIcons(const QString &window)
 
 } // namespace
 
-// The window's icon as the desktop sees it: every size of the picture that
-// the icon theme ships, up to 64 pixels, pixel for pixel.
+// The window's icon as the desktop sees it: the picture that the icon theme
+// ships, pixel for pixel, at the largest size the window takes (64 pixels)
+// and at each other shipped size that it offers. At scale 1 it offers all of
+// 16, 22, 32, 48 and 64; on a 144 DPI display Qt scales the sizes by 1.5,
+// to 24, 33, 48 and 64, of which 48 and 64 are shipped ones.
 void TestE2EStart::windowIconIsTheShippedPicture()
 {
     GameProcess game;
     QVERIFY(game.waitForWindow());
     QMap<int, QImage> icons;
     QVERIFY(GameProcess::waitFor([&] { return !(icons = windowIcons(game.windowId())).isEmpty(); }));
-    for (int size : {16, 22, 32, 48, 64}) {
+    const QList<int> shippedSizes = {16, 22, 32, 48, 64};
+    QVERIFY2(icons.contains(64), qPrintable(QString::number(icons.firstKey())));
+    if (game.scale() == 1)
+        QCOMPARE(icons.keys(), shippedSizes);
+    for (int size : shippedSizes) {
+        if (!icons.contains(size))
+            continue;
         const QString path = QStringLiteral(ICON_DIR "/%1x%1/org.vornak.Vornak.png").arg(size);
         const QImage shipped = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QVERIFY2(!shipped.isNull(), qPrintable(path));
-        QVERIFY2(icons.contains(size), qPrintable(QString::number(size)));
         QCOMPARE(icons.value(size).convertToFormat(QImage::Format_ARGB32_Premultiplied), shipped);
     }
 }
