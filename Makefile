@@ -15,7 +15,7 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench soak \
 	screenreader-load clean test-debian13 test-unstable build-unstable test-packager build-windows \
-	test-windows bench-windows check-reproducible-windows
+	test-windows bench-windows check-reproducible-windows mutants
 
 # The tests need their own tools, which only the test targets install; the
 # rest configure without them. A tree that `make test` configured keeps them,
@@ -60,6 +60,12 @@ test: setup-test
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
+# Each planted fault of tests/mutants/ in turn: the normal build, built
+# incrementally, and the tests named beside the fault, which must fail
+# (docs/testing.md). Not part of .ci/run.
+mutants: setup-test
+	@JOBS=$(JOBS) BUILD_DIR=$(BUILD_DIR) scripts/mutants
+
 # The game and what running it needs, stripped; the list of installed files
 # stays in the build folder for `make uninstall`. The folders that CMake makes
 # take the umask's modes, so it is set to give them the usual ones.
@@ -89,7 +95,7 @@ check-reproducible: setup-test
 	tests/reproducible/check-reproducible .
 
 # Start-up time, memory and idle CPU of the game against a bare Qt window.
-BENCH_RUNS ?= 15
+BENCH_RUNS ?= 25
 BENCH_IDLE ?= 10
 bench: setup-test
 	@$(MAKE) configure CONFIGURE_ARGS=-DVORNAK_BENCHMARK=ON

@@ -8,7 +8,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
+#include <span>
 
 // What the end-to-end tests look for at the window's places (geometry.h), in
 // a screenshot from any display server's driver.
@@ -23,12 +25,23 @@ template <class Game> bool isYellow(const Game &game, const QImage &shot, QPoint
     return c.red() > 240 && c.green() > 240 && c.blue() < 30;
 }
 
+// A screenshot of the board with the places blacked out whose look changes
+// under the pointer or with the focus, for a test that compares boards.
+template <class Game>
+QImage boardWithout(const Game &game, QImage shot, std::initializer_list<QRect> changing)
+{
+    QPainter painter(&shot);
+    for (const QRect &place : changing)
+        painter.fillRect(game.inShot(place), Qt::black);
+    return shot;
+}
+
 // Whether a drawn line or outline passes within a pixel of the point, given in
 // twips of the drawing area.
 template <class Game> bool drawnNear(const Game &game, const QImage &shot, QPoint twips)
 {
     const QPoint p = pictureInner + QPoint(qRound(twips.x() / double(twipsPerPixel)),
-                                             qRound(twips.y() / double(twipsPerPixel)));
+                                           qRound(twips.y() / double(twipsPerPixel)));
     return inkIn(shot, game.inShot(QRect(p - QPoint(1, 1), QSize(3, 3)))).pixels > 0;
 }
 
@@ -42,7 +55,8 @@ template <class Game> QString figureFault(const Game &game, const QImage &shot)
                    ? QString()
                    : QStringLiteral("nothing drawn at %1,%2").arg(at.x()).arg(at.y());
     };
-    for (std::span<const Shape> part : {std::span<const Shape>(gallows), std::span<const Shape>(figure)})
+    for (std::span<const Shape> part :
+         {std::span<const Shape>(gallows), std::span<const Shape>(figure)})
         for (const Shape &shape : part) {
             QList<QPoint> points = {(shape.from + shape.to) / 2, shape.to};
             if (shape.kind == Shape::Kind::Circle) {

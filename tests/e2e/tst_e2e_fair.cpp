@@ -5,7 +5,6 @@
 #include "scenarios.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 #include <QScreen>
 #include <QTest>
 
@@ -19,9 +18,7 @@ namespace
 // while the game is waited on.
 QImage board(const GameProcess &game)
 {
-    QImage shot = game.screenshot();
-    QPainter(&shot).fillRect(game.inShot(exitButton), Qt::black);
-    return shot;
+    return boardWithout(game, game.screenshot(), {exitButton});
 }
 
 // Whether the letter's caption is dark, as on a letter that can be guessed.

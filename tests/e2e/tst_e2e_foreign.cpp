@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "gameprocess.h"
+#include "places.h"
 
-#include <QPainter>
 #include <QTest>
 
 namespace
@@ -36,9 +36,6 @@ struct Helper {
         return printed;
     }
 };
-
-const QRect boardArea(0, 0, 482, 400); // everything above the Exit and Reset buttons
-const QRect styleFrame(8, 56, 89, 129);
 
 } // namespace
 
@@ -81,12 +78,11 @@ void TestE2EForeign::dropsFromAnotherProgramAreRefused()
     // The focus mark in the Play Style frame shows which program has the
     // focus, which the drag itself moves; the rest of the board must stay.
     auto board = [&](const QImage &shot) {
-        QImage out = shot.copy(boardArea);
-        QPainter(&out).fillRect(game.inShot(styleFrame), Qt::black);
-        return out;
+        return places::boardWithout(game, shot,
+                                    {places::frame, places::exitButton, places::resetButton});
     };
     const QImage before = board(game.screenshot());
-    const QPoint slot = game.geometry().topLeft() + QPoint(72 + 16, 280 + 16);
+    const QPoint slot = game.geometry().topLeft() + places::slotCentre(0);
     QVERIFY(GameProcess::dragOnScreen(source.area.center(), slot, source.process.processId()));
     // The game refuses the drop before the source hears of it.
     QTRY_VERIFY_WITH_TIMEOUT(source.output().contains("drag ended: refused"), 3000);

@@ -13,9 +13,12 @@ namespace
 
 void startCaptionReport()
 {
-    if (qEnvironmentVariableIsSet(CaptionReporter::variable))
-        new CaptionReporter(qEnvironmentVariable(CaptionReporter::variable),
-                            QCoreApplication::instance());
+    if (!qEnvironmentVariableIsSet(CaptionReporter::variable))
+        return;
+    // The reporter hears every paint of the application, as its filter.
+    QCoreApplication *app = QCoreApplication::instance();
+    app->installEventFilter(
+        new CaptionReporter(qEnvironmentVariable(CaptionReporter::variable), app));
 }
 
 } // namespace

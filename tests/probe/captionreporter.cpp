@@ -19,7 +19,6 @@ CaptionReporter::CaptionReporter(QString path, QObject *parent)
     m_pending.setSingleShot(true);
     m_pending.setInterval(20);
     connect(&m_pending, &QTimer::timeout, this, &CaptionReporter::write);
-    QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool CaptionReporter::eventFilter(QObject *watched, QEvent *event)

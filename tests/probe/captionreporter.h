@@ -15,6 +15,7 @@ class QWidget;
 // test can check from outside that no caption is cut off in the look at hand.
 // A first line, starting with #, names the style the desktop set. Only the
 // test's probe build of the game has it; the shipped game writes no file.
+// It reports once installed as the application's event filter.
 class CaptionReporter : public QObject
 {
     Q_OBJECT

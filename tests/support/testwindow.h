@@ -37,7 +37,8 @@ struct TestWindow {
         program.load();
         window.show();
         window.activateWindow();
+        // A window that never becomes active takes no keys: the test fails.
         if (!QTest::qWaitForWindowActive(&window))
-            qWarning("test window did not become active");
+            QTest::qFail("the test window did not become active", __FILE__, __LINE__);
     }
 };

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,25 +28,37 @@ namespace
 {
 
 // Acts on the next modal dialog as soon as it shows and is active: its
-// buttons' access keys work only then. A check that fails
-// inside act returns from it with the dialog still open: the dialog is then
-// closed, so that the test fails at once instead of waiting in exec().
+// buttons' access keys work only then. A check that fails inside act returns
+// from it with the dialog still open, and a dialog that never becomes active
+// fails the test at the deadline: either way the dialog is then closed, so
+// that the test fails at once instead of waiting in exec().
+void closeFailed(QWidget *shown)
+{
+    if (!QTest::currentTestFailed() || !shown || !shown->isVisible())
+        return;
+    if (auto *modal = qobject_cast<QDialog *>(shown))
+        modal->done(QDialog::Rejected);
+    else
+        shown->close();
+}
+
 void whenDialogShows(std::function<void(QWidget *)> act)
 {
     auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (QWidget *dialog = QApplication::activeModalWidget();
-            dialog && dialog->isActiveWindow()) {
+    QObject::connect(poll, &QTimer::timeout, [poll, act, deadline = QDeadlineTimer(10000)] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (dialog && dialog->isActiveWindow()) {
             poll->stop();
             poll->deleteLater();
             const QPointer<QWidget> shown = dialog;
             act(dialog);
-            if (QTest::currentTestFailed() && shown && shown->isVisible()) {
-                if (auto *modal = qobject_cast<QDialog *>(shown.data()))
-                    modal->done(QDialog::Rejected);
-                else
-                    shown->close();
-            }
+            closeFailed(shown);
+        } else if (deadline.hasExpired()) {
+            poll->stop();
+            poll->deleteLater();
+            QTest::qFail(dialog ? "the dialog never became active" : "no dialog showed", __FILE__,
+                         __LINE__);
+            closeFailed(dialog);
         }
     });
     poll->start(10);
@@ -258,6 +271,7 @@ void TestDispatch::questionDetail()
     ui::WidgetDialogs dialogs({});
     const QString prompt = QStringLiteral("Do You Want to play?");
     QStringList heard;
+    QString description;
     qreal promptPoints = 0, detailPoints = 0;
     Qt::TextFormat format = Qt::RichText;
     whenDialogShows([&](QWidget *dialog) {
@@ -279,11 +293,14 @@ void TestDispatch::questionDetail()
                 listen(node->child(i));
         };
         listen(QAccessible::queryAccessibleInterface(box));
+        description = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
         buttonOf(box, "Yes")->click();
     });
     QCOMPARE(dialogs.messageBox(prompt, QStringLiteral("Player"), detail), 6);
     QVERIFY(promptPoints > 0);
     QVERIFY(heard.contains(prompt));
+    // What a screen reader reads of the box's window: the prompt, then the detail.
+    QCOMPARE(description, detail.isEmpty() ? prompt : prompt + QStringLiteral(" ") + detail);
     if (detail.isEmpty()) {
         QCOMPARE(heard, QStringList{prompt});
         return;

@@ -3,12 +3,12 @@
 
 #include "rounddriver.h"
 #include "ui/dialogs/inputbox.h"
+#include "words.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QRegularExpression>
 
 using namespace rounds;
 
@@ -87,8 +87,7 @@ void TestHostile::typedWord()
     QFETCH(QString, text);
     TestWindow w;
     const auto chars = characters(text);
-    const bool accepted =
-        QRegularExpression(QStringLiteral("^[A-Za-z]{1,10}$")).match(text).hasMatch();
+    const bool accepted = wordrules::playable(text);
     w.dialogs.inputAnswers = {text, QStringLiteral("again")};
     w.dialogs.messageAnswers = {No, Yes};
     QTest::mouseClick(w.window.optMake, Qt::LeftButton);
@@ -96,12 +95,11 @@ void TestHostile::typedWord()
     QVERIFY(!w.exitStatus);
     QCOMPARE(w.round.wordList.count(), std::int16_t(9));
     QCOMPARE(w.round.wordList.entries().contains(text), accepted);
+    // Refused, the player is asked whether to play on; what Yes leads to is
+    // tst_round's roundStart.
     if (!accepted) {
         QCOMPARE(w.dialogs.shown.size(), std::size_t(4)); // prompt, drag, play again, prompt
         QCOMPARE(w.dialogs.shown.at(2).prompt, QStringLiteral("Do You Want to play?"));
-        QCOMPARE(w.round.state.Word, QStringLiteral("again"));
-        QVERIFY(w.round.wordList.entries().contains(QStringLiteral("again")));
-        QCOMPARE(slotTexts(w), QStringLiteral("....."));
         return;
     }
     QCOMPARE(w.dialogs.shown.size(), std::size_t(2));

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "captionfit.h"
+#include "geometry.h"
 #include "testwindow.h"
-#include "ui/layout.h"
 #include "ui/controls/letterslot.h"
 #include "ui/controls/lettertile.h"
 #include "ui/controls/optionbutton.h"
@@ -12,6 +12,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -19,18 +20,12 @@
 namespace
 {
 
-QRect toTwips(const QRect &pixels, qreal dpi)
-{
-    auto t = [dpi](int px) { return qRound(px * 1440.0 / dpi); };
-    return {t(pixels.x()), t(pixels.y()), t(pixels.width()), t(pixels.height())};
-}
+// Offscreen the screen has 96 DPI whatever the scale factor: 15 twips a pixel.
+using geometry::twipsPerPixel;
 
-// A twips value is right when it lies within half a pixel (plus rounding) of the table.
-bool near(const QRect &a, const QRect &b, qreal dpi)
+QString described(const QRect &r)
 {
-    const int slack = qCeil(1440.0 / dpi);
-    return std::abs(a.x() - b.x()) <= slack && std::abs(a.y() - b.y()) <= slack &&
-           std::abs(a.width() - b.width()) <= slack && std::abs(a.height() - b.height()) <= slack;
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 } // namespace
@@ -53,68 +48,87 @@ void TestLayout::geometry_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
-    for (const ui::ControlSpec &row : ui::layoutTable()) {
-        if (row.kind == ui::Kind::Timer)
-            continue;
-        if (row.count == 0)
-            QTest::newRow(row.name) << QString::fromLatin1(row.name) << -1;
-        for (int i = 0; i < row.count; ++i)
-            QTest::addRow("%s(%d)", row.name, i) << QString::fromLatin1(row.name) << i;
+    for (const geometry::Place &place : geometry::places) {
+        if (place.first < 0)
+            QTest::newRow(place.name) << QString::fromLatin1(place.name) << -1;
+        for (int i = place.first; i >= 0 && i < place.first + place.count; ++i)
+            QTest::addRow("%s(%d)", place.name, i) << QString::fromLatin1(place.name) << i;
     }
 }
 
-// Every control stands where the table puts it, in its container, with its
-// caption, font, visibility and tab index.
+// Every control stands where the design puts it (geometry.h, written there
+// from the design and not from the game's own table), in its container, with
+// its caption and font, and the Tab key leads from it to the control with the
+// next tab index.
 void TestLayout::geometry()
 {
     QFETCH(QString, name);
     QFETCH(int, index);
     TestWindow w;
     const QByteArray latin = name.toLatin1();
-    const ui::ControlSpec &row = ui::layoutOf(latin.constData());
+    const geometry::Place &place = geometry::placeOf(latin.constData(), index);
     QWidget *widget = w.control(name, index);
     QVERIFY(widget);
     QCOMPARE(widget->objectName(), name);
 
-    const qreal dpi = w.window.twips().dpi();
-    const QRect expected = ui::twipsRect(row, std::max(index, 0));
-    const QRect actual = toTwips(widget->geometry(), dpi);
-    QVERIFY2(near(actual, expected, dpi), qPrintable(QStringLiteral("%1,%2 %3x%4 twips")
-                                                         .arg(actual.x())
-                                                         .arg(actual.y())
-                                                         .arg(actual.width())
-                                                         .arg(actual.height())));
+    // Every design value is a whole number of pixels at 96 DPI.
+    const QRect twips = geometry::twips(latin.constData(), index);
+    const QRect expected(twips.topLeft() / twipsPerPixel, twips.size() / twipsPerPixel);
+    QVERIFY2(widget->geometry() == expected,
+             qPrintable(QStringLiteral("%1 pixels, designed %2 twips")
+                            .arg(described(widget->geometry()), described(twips))));
 
-    QWidget *container = row.container ? w.control(QString::fromLatin1(row.container))
-                                       : static_cast<QWidget *>(&w.window);
+    QWidget *container = place.container ? w.control(QString::fromLatin1(place.container))
+                                         : static_cast<QWidget *>(&w.window);
     QCOMPARE(widget->parentWidget(), container);
-    if (row.font.family) {
-        QCOMPARE(widget->font().family(), QString::fromLatin1(row.font.family));
-        QCOMPARE(widget->font().pointSizeF(), row.font.points);
-    } else {
-        QCOMPARE(widget->font().pointSizeF(), ui::windowFont.points);
-    }
-    if (row.kind != ui::Kind::Slot && row.kind != ui::Kind::Tile && row.count == 0 &&
-        row.kind != ui::Kind::Label) {
-        // Captions of buttons, options and the frame.
-        QString caption;
-        if (auto *b = qobject_cast<QAbstractButton *>(widget))
-            caption = b->text();
-        else if (auto *g = qobject_cast<QGroupBox *>(widget))
-            caption = g->title();
-        if (row.kind != ui::Kind::Picture && row.kind != ui::Kind::List)
-            QCOMPARE(caption, QString::fromUtf8(row.caption));
-    }
+    QCOMPARE(widget->font().family(), QString::fromLatin1(place.font));
+    QCOMPARE(widget->font().pointSizeF(), place.points);
+    QCOMPARE(widget->font().weight(), QFont::Normal); // 400: no font is bold
+
+    // The caption at start: the load procedure gives the letters theirs.
+    const QString caption =
+        place.caption ? QString::fromUtf8(place.caption) : QString(QChar(u'A' + index));
+    if (auto *b = qobject_cast<QAbstractButton *>(widget))
+        QCOMPARE(b->text(), caption);
+    else if (auto *g = qobject_cast<QGroupBox *>(widget))
+        QCOMPARE(g->title(), caption);
+    else if (auto *l = qobject_cast<QLabel *>(widget))
+        QCOMPARE(l->text(), caption);
+    else if (auto *e = qobject_cast<QLineEdit *>(widget))
+        QCOMPARE(e->text(), caption);
     QVERIFY(widget->isEnabled());
-    QCOMPARE(ui::tabIndexOf(row, std::max(index, 0)) >= 0, true);
+
+    // Labels and the frame hold a tab index but take no focus; the others
+    // hand the focus on to the next of them by tab index, the last to the first.
+    if (!(widget->focusPolicy() & Qt::TabFocus))
+        return;
+    QWidget *next = nullptr;
+    int nextTab = 0;
+    QWidget *first = nullptr;
+    int firstTab = 0;
+    for (const geometry::Place &p : geometry::places)
+        for (int i = p.first; i < p.first + p.count; ++i) {
+            QWidget *other = w.control(QString::fromLatin1(p.name), i);
+            const int tab = geometry::tabIndex(p.name, i);
+            if (!other || !(other->focusPolicy() & Qt::TabFocus))
+                continue;
+            if (tab > geometry::tabIndex(latin.constData(), index) && (!next || tab < nextTab))
+                std::tie(next, nextTab) = std::tuple(other, tab);
+            if (!first || tab < firstTab)
+                std::tie(first, firstTab) = std::tuple(other, tab);
+        }
+    QWidget *after = widget->nextInFocusChain();
+    while (after != widget &&
+           (after->objectName().isEmpty() || !(after->focusPolicy() & Qt::TabFocus)))
+        after = after->nextInFocusChain();
+    QCOMPARE(after, next ? next : first);
 }
 
 // The formulas of the arrays, checked against places written out by hand.
 void TestLayout::arrayFormulas()
 {
     TestWindow w;
-    const qreal dpi = w.window.twips().dpi();
-    auto at = [&](QWidget *widget) { return toTwips(widget->geometry(), dpi).topLeft(); };
+    auto at = [&](QWidget *widget) { return widget->pos() * twipsPerPixel; };
     QCOMPARE(at(w.window.Text1(0)), QPoint(1080, 4200));
     QCOMPARE(at(w.window.Text1(9)), QPoint(5400, 4200));
     QCOMPARE(at(w.window.cmdLetter(0)), QPoint(480, 4800));
@@ -130,7 +144,7 @@ void TestLayout::window()
     TestWindow w;
     QCOMPARE(w.window.objectName(), QStringLiteral("frmVornak"));
     QCOMPARE(w.window.windowTitle(), QStringLiteral("Vornak"));
-    QCOMPARE(toTwips(w.window.rect(), w.window.twips().dpi()).size(), QSize(7230, 6840));
+    QCOMPARE(w.window.size() * twipsPerPixel, QSize(7230, 6840));
     QCOMPARE(w.window.minimumSize(), w.window.maximumSize());
     // The same layout whatever the scale factor this run is given.
     QCOMPARE(w.window.devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());

@@ -8,12 +8,12 @@
 #include "rounddriver.h"
 #include "ui/controls/picturebox.h"
 #include "ui/controls/timer.h"
+#include "words.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <array>
 #include <cmath>
 #include <random>
@@ -25,9 +25,6 @@ namespace
 
 constexpr int eventsPerSeed = 200;
 constexpr int seedCount = 660; // over 100,000 events in all, some sequences ending early
-
-const QStringList builtInWords = {"Aardvark", "People", "Prolt",   "Quesk",
-                                  "Sponge",   "static", "Summary", "Tovirel"};
 
 // The drawing, as the rules place it, in twips.
 using drawing::Shape;
@@ -109,7 +106,7 @@ struct Event {
 struct Model {
     QString word, upper;
     int wordLength = 0, hits = 0, misses = 0, dragAnswer = 0;
-    QStringList list = builtInWords;
+    QStringList list = wordrules::builtIn;
     std::array<QString, 10> slotText;
     std::array<bool, 10> slotShown{}, slotYellow{};
     std::array<bool, 10> slotEnabled = filled<10>(true);
@@ -313,13 +310,6 @@ struct Model {
         timer = false;
     }
 
-    // Played: 1 to 10 letters A to Z, in either case.
-    static bool playable(const QString &text)
-    {
-        static const QRegularExpression letters(QStringLiteral("^[A-Za-z]{1,10}$"));
-        return letters.match(text).hasMatch();
-    }
-
     void roundStart()
     {
         const bool typed = !randomChecked;
@@ -330,7 +320,7 @@ struct Model {
             word = list.at(int(index));
         }
         dragAnswer = message();
-        if (playable(word)) {
+        if (wordrules::playable(word)) {
             setUp(typed);
             return;
         }
@@ -341,7 +331,7 @@ struct Model {
         // The word typed next is played with the same drag answer, or the
         // board goes back to choosing a play style.
         word = input();
-        if (playable(word))
+        if (wordrules::playable(word))
             setUp(true);
         else
             reset();

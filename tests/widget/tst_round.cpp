@@ -5,6 +5,7 @@
 #include "rounddriver.h"
 #include "ui/controls/picturebox.h"
 #include "ui/controls/timer.h"
+#include "words.h"
 
 #include "ui/access/tileaccessible.h"
 
@@ -98,10 +99,6 @@ private slots:
     void wordList_data();
     void wordList();
     void wordListCapAndDuplicates();
-    void whatJoinsTheList_data();
-    void whatJoinsTheList();
-    void secondPrompt_data();
-    void secondPrompt();
 };
 
 void TestRound::guesses_data()
@@ -244,7 +241,8 @@ void TestRound::typingIntoASlot()
     // What the slot shows is the one change to the board.
     const qsizetype row = expected.indexOf(QRegularExpression(QStringLiteral("Text12 .*")));
     QVERIFY(row >= 0);
-    expected[row].replace(QStringLiteral(" v1 e1 #"), QStringLiteral(" v1 e1 ") + shown.at(2) + '#');
+    expected[row].replace(QStringLiteral(" v1 e1 #"),
+                          QStringLiteral(" v1 e1 ") + shown.at(2) + '#');
     QCOMPARE(board(w), expected);
     QCOMPARE(w.round.state.Hits, 0);
     QCOMPARE(w.round.state.Misses, 0);
@@ -422,7 +420,10 @@ void TestRound::clickAfterLossKeepsTheResetDue()
     QVERIFY2(
         w.window.Timer1->remainingTime() <= before,
         qPrintable(QStringLiteral("%1 > %2").arg(w.window.Timer1->remainingTime()).arg(before)));
-    QVERIFY(before < 6000 - 200);
+    // And it comes: the board is cleared and the timer stopped.
+    QTRY_VERIFY_WITH_TIMEOUT(w.window.picVornak->shapes().empty(), 20000);
+    QVERIFY(w.window.lblDisplay->text().isEmpty());
+    QVERIFY(!w.window.Timer1->isEnabled());
 }
 
 void TestRound::resetBeforeTimerCancelsIt()
@@ -464,92 +465,120 @@ void TestRound::resetTwiceIsResetOnce()
 
 void TestRound::roundStart_data()
 {
-    QTest::addColumn<QString>("style"); // "random" or "typed"
-    QTest::addColumn<float>("r");
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("random");       // Random File, else Make up Word
+    QTest::addColumn<float>("r");           // the random value of Random File
+    QTest::addColumn<QStringList>("typed"); // the texts typed, in order
     QTest::addColumn<int>("drag");
-    QTest::addColumn<int>("playAgain");  // 0: not asked
-    QTest::addColumn<QString>("word");   // Word afterwards
-    QTest::addColumn<int>("shownSlots"); // shown slots; -1: no board
+    QTest::addColumn<int>("playAgain"); // 0: not asked
+    QTest::addColumn<QString>("word");  // the word played, "" for none
     QTest::addColumn<QStringList>("dialogs");
-    QTest::addColumn<int>("listCount");
+    QTest::addColumn<QStringList>("joined"); // what joins the word list
     QTest::addColumn<bool>("exits");
 
-    const QStringList played = {dragQuestion};
-    QTest::newRow("random r=0, tiles")
-        << "random" << 0.0f << "" << Yes << 0 << "Aardvark" << 8 << played << 8 << false;
-    QTest::newRow("random largest r, buttons")
-        << "random" << largestBelowOne << "" << No << 0 << "Tovirel" << 7 << played << 8 << false;
+    const QStringList none;
+    const QStringList random = {dragQuestion};
+    QTest::newRow("Random File r=0, tiles")
+        << true << 0.0f << none << Yes << 0 << "Aardvark" << random << none << false;
+    QTest::newRow("Random File, largest r, buttons")
+        << true << largestBelowOne << none << No << 0 << "Tovirel" << random << none << false;
     const QStringList typed = {wordPrompt, dragQuestion};
-    QTest::newRow("typed lower case, buttons")
-        << "typed" << 0.0f << "cat" << No << 0 << "cat" << 3 << typed << 9 << false;
-    QTest::newRow("typed, tiles") << "typed" << 0.0f << "Tovirel" << Yes << 0 << "Tovirel" << 7
-                                  << typed << 9 << false;
+    QTest::newRow("lower case, buttons") << false << 0.0f << QStringList{"cat"} << No << 0 << "cat"
+                                         << typed << QStringList{"cat"} << false;
+    QTest::newRow("a built-in word, tiles: kept twice")
+        << false << 0.0f << QStringList{"Tovirel"} << Yes << 0 << "Tovirel" << typed
+        << QStringList{"Tovirel"} << false;
     QTest::newRow("10 characters fit")
-        << "typed" << 0.0f << "ABCDEFGHIJ" << No << 0 << "ABCDEFGHIJ" << 10 << typed << 9 << false;
-    const QStringList rejected = {wordPrompt, dragQuestion, playQuestion, wordPrompt};
-    QTest::newRow("11 characters, then Yes and a word")
-        << "typed" << 0.0f << "ABCDEFGHIJK" << No << Yes << "later" << 5 << rejected << 9 << false;
+        << false << 0.0f << QStringList{"ABCDEFGHIJ"} << No << 0 << "ABCDEFGHIJ" << typed
+        << QStringList{"ABCDEFGHIJ"} << false;
     const QStringList ended = {wordPrompt, dragQuestion, playQuestion};
-    QTest::newRow("Cancel, then No ends")
-        << "typed" << 0.0f << "" << Yes << No << "" << -1 << ended << 9 << true;
+    QTest::newRow("cancelled, then No ends")
+        << false << 0.0f << QStringList{""} << Yes << No << "" << ended << none << true;
+    QTest::newRow("11 characters, then No ends")
+        << false << 0.0f << QStringList{"ABCDEFGHIJK"} << No << No << "" << ended << none << true;
+    // After Yes the word typed next is played as the first would have been,
+    // with the drag answer already given; cancelled or refused, it leads back
+    // to choosing a play style, and nothing is asked again.
+    const QStringList again = {wordPrompt, dragQuestion, playQuestion, wordPrompt};
+    QTest::newRow("11 characters, then Yes and a word, buttons")
+        << false << 0.0f << QStringList{"ABCDEFGHIJK", "later"} << No << Yes << "later" << again
+        << QStringList{"later"} << false;
+    QTest::newRow("cancelled, then Yes and a word, tiles")
+        << false << 0.0f << QStringList{"", "sun"} << Yes << Yes << "sun" << again
+        << QStringList{"sun"} << false;
+    QTest::newRow("a megabyte, then Yes and a word")
+        << false << 0.0f << QStringList{QString(1 << 20, u'm'), "moth"} << No << Yes << "moth"
+        << again << QStringList{"moth"} << false;
+    QTest::newRow("cancelled, then Yes and cancelled")
+        << false << 0.0f << QStringList{"", ""} << No << Yes << "" << again << none << false;
+    QTest::newRow("a digit, then Yes and cancelled")
+        << false << 0.0f << QStringList{"R2D2", ""} << No << Yes << "" << again << none << false;
+    QTest::newRow("a space, then Yes and refused again")
+        << false << 0.0f << QStringList{"ice cream", "café"} << Yes << Yes << "" << again << none
+        << false;
 }
 
+// What a round start asks, what joins the word list and what is played: the
+// board of the word, or, when nothing is played, the board of a reset.
 void TestRound::roundStart()
 {
-    QFETCH(QString, style);
+    QFETCH(bool, random);
     QFETCH(float, r);
-    QFETCH(QString, typed);
+    QFETCH(QStringList, typed);
     QFETCH(int, drag);
     QFETCH(int, playAgain);
     QFETCH(QString, word);
-    QFETCH(int, shownSlots);
     QFETCH(QStringList, dialogs);
-    QFETCH(int, listCount);
+    QFETCH(QStringList, joined);
     QFETCH(bool, exits);
     TestWindow w;
-    if (playAgain) {
-        w.dialogs.messageAnswers.push_back(drag);
+    w.random.values = {r};
+    w.dialogs.inputAnswers.assign(typed.begin(), typed.end());
+    w.dialogs.messageAnswers.push_back(drag);
+    if (playAgain)
         w.dialogs.messageAnswers.push_back(playAgain);
-        w.dialogs.inputAnswers = {typed, QStringLiteral("later")};
-        QTest::mouseClick(w.window.optMake, Qt::LeftButton);
-    } else if (style == "random") {
-        startRandomRound(w, r, drag);
-    } else {
-        startTypedRound(w, typed, drag);
-    }
+    QTest::mouseClick(random ? w.window.optRandom : w.window.optMake, Qt::LeftButton);
+    QVERIFY(w.dialogs.inputAnswers.empty() && w.dialogs.messageAnswers.empty());
 
     QStringList shownPrompts;
     for (const auto &shown : w.dialogs.shown)
         shownPrompts << shown.prompt;
     QCOMPARE(shownPrompts, dialogs);
-    for (const auto &shown : w.dialogs.shown)
+    // The play-again question says why the word was not played; the others add nothing.
+    for (const auto &shown : w.dialogs.shown) {
         QCOMPARE(shown.title, shown.prompt == dragQuestion   ? QStringLiteral("Selection")
                               : shown.prompt == playQuestion ? QStringLiteral("Player")
                                                              : QString());
+        QCOMPARE(shown.detail, shown.prompt == playQuestion
+                                   ? QStringLiteral("A word has 1 to 10 letters, A to Z.")
+                                   : QString());
+    }
+    QStringList added = w.round.wordList.entries();
+    for (const QString &entry : wordrules::builtIn)
+        QVERIFY2(added.removeOne(entry), qPrintable(entry));
+    QCOMPARE(added, joined);
+    QVERIFY(w.dialogs.reports.empty());
     QCOMPARE(w.exitStatus.has_value(), exits);
     if (exits) {
         QCOMPARE(*w.exitStatus, 0);
         return;
     }
     QCOMPARE(w.round.state.Word, word);
-    QCOMPARE(int(w.round.state.DragAnswer), drag);
-    QCOMPARE(int(w.round.wordList.count()), listCount);
-    QVERIFY(!w.window.lblStart->isVisible());
-    QVERIFY(style == "random" ? !w.window.optMake->isEnabled() : !w.window.optRandom->isEnabled());
-    if (shownSlots < 0) {
-        QCOMPARE(w.round.state.WordLength, std::int16_t(0));
-        QVERIFY(w.round.state.UpperWord.isEmpty());
-        QVERIFY(!w.window.Text1(0)->isVisible());
-        QVERIFY(!w.window.cmdLetter(0)->isVisible() && !w.window.lblLetter(0)->isVisible());
-        QVERIFY(w.window.picVornak->shapes().empty());
+    if (word.isEmpty()) {
+        TestWindow reset;
+        startTypedRound(reset, QStringLiteral("cat"));
+        QTest::mouseClick(reset.window.cmdReset, Qt::LeftButton);
+        QCOMPARE(board(w), board(reset));
         return;
     }
-    QCOMPARE(int(w.round.state.WordLength), shownSlots);
+    QCOMPARE(int(w.round.state.DragAnswer), drag);
+    QCOMPARE(int(w.round.state.WordLength), int(word.size()));
     QCOMPARE(w.round.state.UpperWord, word.toUpper());
+    QVERIFY(!w.window.lblStart->isVisible());
+    QVERIFY(random ? w.window.optRandom->isChecked() && !w.window.optMake->isEnabled()
+                   : w.window.optMake->isChecked() && !w.window.optRandom->isEnabled());
     for (int i = 0; i < 10; ++i) {
-        QCOMPARE(w.window.Text1(i)->isVisible(), i < shownSlots);
-        if (i < shownSlots)
+        QCOMPARE(w.window.Text1(i)->isVisible(), i < word.size());
+        if (i < word.size())
             QCOMPARE(w.window.Text1(i)->font().pointSizeF(), 16.0);
     }
     for (int i = 0; i < 26; ++i) {
@@ -557,6 +586,19 @@ void TestRound::roundStart()
         QCOMPARE(w.window.cmdLetter(i)->isVisible(), drag != Yes);
     }
     QCOMPARE(w.window.picVornak->shapes(), figureUpTo(0));
+    // The round plays: its letters fill their slots.
+    QString letters;
+    for (QChar c : word.toUpper())
+        if (!letters.contains(c))
+            letters += c;
+    for (QChar c : letters) {
+        if (drag == Yes)
+            dropTile(w, c, 0);
+        else
+            guess(w, c);
+    }
+    QCOMPARE(slotTexts(w), word.toUpper());
+    QCOMPARE(w.window.lblDisplay->text(), QStringLiteral("You Win"));
 }
 
 // A click on the option that is already selected starts no second round on
@@ -581,8 +623,7 @@ void TestRound::wordList_data()
     QTest::addColumn<float>("r");
     QTest::addColumn<QString>("picked");
     QTest::addColumn<QStringList>("entries");
-    const QStringList builtIn = {"Aardvark", "People", "Prolt",   "Quesk",
-                                 "Sponge",   "static", "Summary", "Tovirel"};
+    const QStringList &builtIn = wordrules::builtIn;
     QTest::newRow("built-in, r=0") << QStringList() << 0.0f << "Aardvark" << builtIn;
     QTest::newRow("built-in, largest r")
         << QStringList() << largestBelowOne << "Tovirel" << builtIn;
@@ -597,6 +638,10 @@ void TestRound::wordList_data()
         << QStringList{"ant"} << 0.25f << "People"
         << QStringList{"Aardvark", "ant",    "People",  "Prolt",  "Quesk",
                        "Sponge",   "static", "Summary", "Tovirel"};
+    QTest::newRow("15 entries at most: the eighth added text is not kept")
+        << QStringList{"b", "c", "d", "e", "f", "g", "h", "i"} << 0.0f << "Aardvark"
+        << QStringList{"Aardvark", "b",     "c",     "d",      "e",      "f",       "g",      "h",
+                       "People",   "Prolt", "Quesk", "Sponge", "static", "Summary", "Tovirel"};
 }
 
 void TestRound::wordList()
@@ -622,11 +667,10 @@ void TestRound::wordListCapAndDuplicates()
     TestWindow w;
     const QStringList texts = {"Quesk", "",  "ABCDEFGHIJKLMNOP", "quesk", "x",    "y",
                                "z",     "w", "ice cream",        "v",     "extra"};
-    const QRegularExpression playable(QStringLiteral("^[A-Za-z]{1,10}$"));
     for (const QString &text : texts) {
         w.dialogs.inputAnswers.push_back(text);
         w.dialogs.messageAnswers.push_back(No);
-        if (!playable.match(text).hasMatch()) {
+        if (!wordrules::playable(text)) {
             w.dialogs.messageAnswers.push_back(Yes);
             w.dialogs.inputAnswers.push_back(QString()); // cancelled: back to the play styles
         }
@@ -640,7 +684,7 @@ void TestRound::wordListCapAndDuplicates()
              3);
     QCOMPARE(w.window.lstWord->model()->rowCount(), 15);
     for (const QString &entry : w.round.wordList.entries())
-        QVERIFY2(playable.match(entry).hasMatch(), qPrintable(entry));
+        QVERIFY2(wordrules::playable(entry), qPrintable(entry));
     // The first and the last entry, drawn by Random File, are both played.
     for (float r : {0.0f, largestBelowOne}) {
         startRandomRound(w, r);
@@ -649,119 +693,6 @@ void TestRound::wordListCapAndDuplicates()
         QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
     }
     QVERIFY(w.dialogs.reports.empty());
-}
-
-void TestRound::whatJoinsTheList_data()
-{
-    QTest::addColumn<bool>("random");
-    QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<int>("playAgain"); // 0: not asked
-    QTest::addColumn<QStringList>("joined");
-    QTest::newRow("a word, played") << false << QStringList{"Sun"} << 0 << QStringList{"Sun"};
-    QTest::newRow("Random File") << true << QStringList() << 0 << QStringList();
-    QTest::newRow("too long, then No")
-        << false << QStringList{"ABCDEFGHIJK"} << No << QStringList();
-    QTest::newRow("too long, then Yes and a word")
-        << false << QStringList{"ABCDEFGHIJK", "Sun"} << Yes << QStringList{"Sun"};
-    QTest::newRow("cancelled, then Yes and cancelled")
-        << false << QStringList{"", ""} << Yes << QStringList();
-    QTest::newRow("a space, then Yes and a hyphen")
-        << false << QStringList{"ice cream", "ice-cream"} << Yes << QStringList();
-    QTest::newRow("a megabyte, then Yes and a word")
-        << false << QStringList{QString(1 << 20, u'm'), "moth"} << Yes << QStringList{"moth"};
-}
-
-void TestRound::whatJoinsTheList()
-{
-    QFETCH(bool, random);
-    QFETCH(QStringList, typed);
-    QFETCH(int, playAgain);
-    QFETCH(QStringList, joined);
-    TestWindow w;
-    const QStringList builtIn = w.round.wordList.entries();
-    w.dialogs.inputAnswers.assign(typed.begin(), typed.end());
-    w.dialogs.messageAnswers.push_back(No);
-    if (playAgain)
-        w.dialogs.messageAnswers.push_back(playAgain);
-    w.random.values = {0.5f};
-    QTest::mouseClick(random ? w.window.optRandom : w.window.optMake, Qt::LeftButton);
-    QVERIFY(w.dialogs.inputAnswers.empty() && w.dialogs.messageAnswers.empty());
-    QStringList added = w.round.wordList.entries();
-    for (const QString &entry : builtIn)
-        added.removeOne(entry);
-    QCOMPARE(added, joined);
-    QCOMPARE(int(w.round.wordList.count()), 8 + int(joined.size()));
-}
-
-void TestRound::secondPrompt_data()
-{
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<int>("drag");
-    QTest::addColumn<bool>("played");
-    QTest::newRow("too long, then a word, buttons") << "ABCDEFGHIJK"
-                                                    << "Quesk" << No << true;
-    QTest::newRow("cancelled, then a word, tiles") << ""
-                                                   << "sun" << Yes << true;
-    QTest::newRow("a digit, then cancelled") << "R2D2"
-                                             << "" << No << false;
-    QTest::newRow("a space, then refused again") << "ice cream"
-                                                 << "café" << Yes << false;
-}
-
-// After Yes to "Do You Want to play?" the word typed is played as the first
-// would have been, with the drag answer already given; cancelled or refused,
-// it leads back to choosing a play style, and nothing is asked again.
-void TestRound::secondPrompt()
-{
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(int, drag);
-    QFETCH(bool, played);
-    TestWindow w;
-    w.dialogs.inputAnswers = {first, second};
-    w.dialogs.messageAnswers = {drag, Yes};
-    QTest::mouseClick(w.window.optMake, Qt::LeftButton);
-    QStringList prompts;
-    for (const auto &shown : w.dialogs.shown)
-        prompts << shown.prompt;
-    QCOMPARE(prompts, (QStringList{wordPrompt, dragQuestion, playQuestion, wordPrompt}));
-    // The play-again question says why the word was not played; the others add nothing.
-    QCOMPARE(w.dialogs.shown.at(2).detail, QStringLiteral("A word has 1 to 10 letters, A to Z."));
-    QVERIFY(w.dialogs.shown.at(1).detail.isEmpty());
-    QVERIFY(!w.exitStatus);
-    QVERIFY(w.dialogs.reports.empty());
-    if (!played) {
-        TestWindow reset;
-        startTypedRound(reset, QStringLiteral("cat"));
-        QTest::mouseClick(reset.window.cmdReset, Qt::LeftButton);
-        QCOMPARE(board(w), board(reset));
-        QVERIFY(w.round.state.Word.isEmpty());
-        QCOMPARE(w.round.wordList.count(), std::int16_t(8));
-        return;
-    }
-    QCOMPARE(w.round.state.Word, second);
-    QCOMPARE(w.round.state.UpperWord, second.toUpper());
-    QCOMPARE(int(w.round.state.WordLength), int(second.size()));
-    QCOMPARE(int(w.round.state.DragAnswer), drag);
-    for (int i = 0; i < 10; ++i)
-        QCOMPARE(w.window.Text1(i)->isVisible(), i < second.size());
-    for (int i = 0; i < 26; ++i) {
-        QCOMPARE(w.window.lblLetter(i)->isVisible(), drag == Yes);
-        QCOMPARE(w.window.cmdLetter(i)->isVisible(), drag != Yes);
-    }
-    QCOMPARE(w.window.picVornak->shapes(), figureUpTo(0));
-    QVERIFY(w.window.optMake->isChecked() && !w.window.optRandom->isEnabled());
-    QVERIFY(w.round.wordList.entries().contains(second));
-    QVERIFY(!w.round.wordList.entries().contains(first));
-    // The round plays: its letters fill their slots.
-    for (QChar c : second.toUpper()) {
-        if (drag == Yes)
-            dropTile(w, c, 0);
-        else
-            guess(w, c);
-    }
-    QCOMPARE(w.window.lblDisplay->text(), QStringLiteral("You Win"));
 }
 
 QTEST_MAIN(TestRound)

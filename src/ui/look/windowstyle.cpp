@@ -158,11 +158,18 @@ void WindowStyle::drawOptionIndicator(const QStyleOption *option, QPainter *pain
     const QRectF box = option->rect;
     const qreal radius = (std::min(box.width(), box.height()) - ringWidth) / 2;
     const QPointF centre = box.center();
+    // The ring is a disc of its colour under the smaller disc, not a wide
+    // pen: Qt strokes a pen wider than a pixel through its stroker, whose
+    // curve offsets call the maths library's hypot, and that alone kept
+    // 64 KB of the library's tables resident (docs/memory-at-start.md). The
+    // dot's one-pixel pen takes Qt's thin-line path, which needs no hypot.
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(QPen(ring, ringWidth));
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(ring);
+    painter->drawEllipse(centre, radius + ringWidth / 2, radius + ringWidth / 2);
     painter->setBrush(disc);
-    painter->drawEllipse(centre, radius, radius);
+    painter->drawEllipse(centre, radius - ringWidth / 2, radius - ringWidth / 2);
     if (option->state & State_On) {
         const QColor dot = contrast::readableOn(disc, palette.color(QPalette::Text),
                                                 contrast::forGraphics * spare);
