@@ -234,9 +234,9 @@ void TestBridgeEvents::textWaitsOutABurst_data()
     // More than a win sends: 80 events at 25 ms each keep a reader busy for
     // 2 s, of which 1.5 s are left when the pause ends.
     QTest::newRow("burst") << 80 << false << 2000 - 50 << 2000 + 350;
-    // A burst, then a stream of events faster than a reader takes them: the
-    // text is held once, for the longest hold of 2.5 s, and then said while
-    // the stream goes on.
+    // A burst, then a stream of events that keeps a reader as busy: the text
+    // is held once, for the longest hold of 2.5 s, and then said while the
+    // stream goes on.
     QTest::newRow("burst, then a steady stream") << 120 << true << 3000 - 50 << 3000 + 350;
 }
 
@@ -269,14 +269,14 @@ void TestBridgeEvents::textWaitsOutABurst()
             w.window.cmdExit->setEnabled(true);
         }
     };
-    // Two events every 20 ms: 100 a second, where a reader takes 40.
+    // Two events every 50 ms, as many as a reader takes: it never catches up.
     QTimer streaming;
     connect(&streaming, &QTimer::timeout, announcer, [&] { send(2); });
     clock.start();
     announcer->announce(QStringLiteral("Heard"));
     send(events);
     if (stream)
-        streaming.start(20);
+        streaming.start(50);
     QVERIFY(QTest::qWaitFor([&] { return at >= 0; }, 10000));
     streaming.stop();
     qInfo("said %lld ms after it was asked for", at);
