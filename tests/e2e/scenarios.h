@@ -138,6 +138,20 @@ template <class Game> void endsWithStatusZero(Game &game)
     QCOMPARE(game.exitCode(), 0);
 }
 
+// A runtime error ends the program with status 1 once its report is
+// answered. The game is the probe build that has lost its first letter
+// button (GONE_PROBE, VORNAK_GONE_CONTROL=cmdLetter): Reset uses every letter
+// button, so Alt+R makes the error; its report is titled as the window.
+template <class Game> void runtimeErrorEndsWithStatusOne(Game &game)
+{
+    QVERIFY(key(game, QStringLiteral("alt+r")));
+    QVERIFY(promptShows(game));
+    QVERIFY(key(game, QStringLiteral("Return")));
+    QVERIFY(game.waitForExit(5000));
+    QVERIFY(!game.crashed());
+    QCOMPARE(game.exitCode(), 1);
+}
+
 // Won by clicks, two misses on the way; the board clears six seconds after
 // the win, and Alt+E ends the program with status 0.
 template <class Game> void wonWithClicksThenCleared(Game &game, const QString &tag)

@@ -72,6 +72,16 @@ QPoint indicatorCentre(const QRect &option)
     return {option.left() + indicatorSize / 2,
             option.top() + (option.height() - indicatorSize) / 2 + indicatorSize / 2};
 }
+// An option's ring is designed at 3.9:1 against the window and the disc: the
+// 3:1 that an edge needs and 30 % to spare, as it is antialiased all round.
+// Measured on the screenshots where it crosses the pixel grid, it reads 3.62
+// to 3.79 in the six looks; a ring made thinner or weaker read 3.16 to 3.42.
+// It must read its design less 0.4. The dot, solid in its middle pixels, is
+// designed at 3.45:1 at least (3:1 and 15 % to spare), and each of them must
+// read that; the looks' dots read 10.86 to 21.
+constexpr double ringDesign = 3.9;
+constexpr double ringMargin = 0.4;
+constexpr double dotDesign = 3.45;
 // The gallows' post, in layout pixels.
 const QPoint postTop = pictureInner + gallows[0].from / twipsPerPixel;
 const QRect postBand(postTop + QPoint(-3, 40), QSize(7, 100)); // below the cross-beam
@@ -213,15 +223,16 @@ void measureOption(Figures &figures, const GameProcess &game, const QImage &shot
     double ring = 99;
     for (QPoint way : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
         ring = std::min(ring, edgeOnLine(game, shot, c + way * 4, c + way * 10, window, disc));
-    figures.atLeast(name + " ring against window and disc", ring, wcagGraphics);
+    figures.atLeast(name + " ring against window and disc", ring, ringDesign - ringMargin);
     if (!selected)
         return;
-    double dot = 1;
+    // The four pixels that meet at the disc's centre lie wholly inside the dot.
+    double dot = 99;
     const QPoint middle = game.inShot(c);
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            dot = std::max(dot, wcagContrast(shot.pixelColor(middle + QPoint(dx, dy)), disc));
-    figures.atLeast(name + " dot against disc", dot, wcagGraphics);
+    for (int dy = -1; dy <= 0; ++dy)
+        for (int dx = -1; dx <= 0; ++dx)
+            dot = std::min(dot, wcagContrast(shot.pixelColor(middle + QPoint(dx, dy)), disc));
+    figures.atLeast(name + " dot against disc", dot, dotDesign);
 }
 
 // The drawing area's border against the window outside and the drawing

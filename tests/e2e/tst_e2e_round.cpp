@@ -26,6 +26,7 @@ private slots:
     void lost();
     void cancelThenNoEnds();
     void returnPressesTheFocusedButton();
+    void heldSpaceDropsOneTile();
 };
 
 void TestE2ERound::wonWithClicksThenCleared()
@@ -120,6 +121,36 @@ void TestE2ERound::returnPressesTheFocusedButton()
         game.key(QStringLiteral("shift+Tab"));
     game.key(QStringLiteral("Return"));
     endsWithStatusZero(game);
+}
+
+// Space held on a tile with the display's own auto-repeat: the press drops A
+// and the focus passes to B; the repeats while the key is down drop nothing.
+void TestE2ERound::heldSpaceDropsOneTile()
+{
+    // This display repeats a held key after a fifth of a second, 30 times a second.
+    QProcess xset;
+    xset.start(QStringLiteral("xset"), {"r", "rate", "200", "30"});
+    QVERIFY(xset.waitForFinished(10000) && xset.exitCode() == 0);
+    GameProcess game;
+    QVERIFY(game.waitForWindow());
+    QVERIFY(game.startTypedRound(QStringLiteral("Art"), true));
+    auto ink = [&](const QRect &area) {
+        return inkIn(game.screenshot(), game.inShot(area)).pixels;
+    };
+    // The focus is back on the option; Tab goes on to Exit, the drawing, the
+    // three slots, Reset and tile A.
+    for (int i = 0; i < 7; ++i)
+        game.key(QStringLiteral("Tab"));
+    game.xdotool({"keydown", "space"});
+    QVERIFY(game.waitFor([&] { return !letterShown(game, u'A') && ink(slotInside(0)) > 0; }));
+    // Held for a second, some 25 repeats: B, which has the focus now, stays in
+    // play. The wait ends early only if it is guessed.
+    const bool bGuessed = game.waitFor([&] { return !letterShown(game, u'B'); }, 1000);
+    game.xdotool({"keyup", "space"});
+    QVERIFY(!bGuessed);
+    QVERIFY(letterShown(game, u'B'));
+    QCOMPARE(ink(headArea), 0); // no miss drawn
+    game.saveScreenshot(dpiTag + QStringLiteral("held-space"));
 }
 
 QTEST_MAIN(TestE2ERound)

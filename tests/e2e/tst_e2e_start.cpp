@@ -4,6 +4,7 @@
 #include "gameprocess.h"
 #include "scenarios.h"
 
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -20,8 +21,10 @@ private slots:
     void windowSearchIsExact();
     void windowSearchKeepsToItsProcess();
     void fixedWindowLooksFixed();
+    void windowIconIsTheShippedPicture();
     void closeBoxEnds();
     void exitButtonEnds();
+    void runtimeErrorEnds();
 };
 
 void TestE2EStart::startWindow_data()
@@ -109,7 +112,67 @@ QString windowProperty(const QString &window, const char *name)
     return line.section(QStringLiteral(" = "), 1);
 }
 
+// The window's icons as the desktop reads them from _NET_WM_ICON, by width;
+// empty while the window has none.
+QMap<int, QImage> windowIcons(const QString &window)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-id", window, "-f", "_NET_WM_ICON", "32c",
+                                          "\n$0+\n", "_NET_WM_ICON"});
+    if (!xprop.waitForFinished(5000))
+        return {};
+    const QStringList lines = QString::fromUtf8(xprop.readAllStandardOutput()).split(u'\n');
+    if (lines.size() < 2)
+        return {};
+    QList<quint32> values;
+    for (const QString &value : lines[1].split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        values << value.trimmed().toUInt(&ok);
+        if (!ok)
+            return {};
+    }
+    QMap<int, QImage> icons;
+    for (qsizetype at = 0; at + 2 <= values.size();) {
+        const int width = int(values[at]);
+        const int height = int(values[at + 1]);
+        at += 2;
+        if (width <= 0 || height <= 0 || at + qsizetype(width) * height > values.size())
+            return {};
+        QImage icon(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                icon.setPixel(x, y, values[at++]);
+        icons.insert(width, icon);
+    }
+    return icons;
+}
+
 } // namespace
+
+// The window's icon as the desktop sees it: the picture that the icon theme
+// ships, pixel for pixel, at the largest size the window takes (64 pixels)
+// and at each other shipped size that it offers. At scale 1 it offers all of
+// 16, 22, 32, 48 and 64; on a 144 DPI display Qt scales the sizes by 1.5,
+// to 24, 33, 48 and 64, of which 48 and 64 are shipped ones.
+void TestE2EStart::windowIconIsTheShippedPicture()
+{
+    GameProcess game;
+    QVERIFY(game.waitForWindow());
+    QMap<int, QImage> icons;
+    QVERIFY(GameProcess::waitFor([&] { return !(icons = windowIcons(game.windowId())).isEmpty(); }));
+    const QList<int> shippedSizes = {16, 22, 32, 48, 64};
+    QVERIFY2(icons.contains(64), qPrintable(QString::number(icons.firstKey())));
+    if (game.scale() == 1)
+        QCOMPARE(icons.keys(), shippedSizes);
+    for (int size : shippedSizes) {
+        if (!icons.contains(size))
+            continue;
+        const QString path = QStringLiteral(ICON_DIR "/%1x%1/org.vornak.Vornak.png").arg(size);
+        const QImage shipped = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY2(!shipped.isNull(), qPrintable(path));
+        QCOMPARE(icons.value(size).convertToFormat(QImage::Format_ARGB32_Premultiplied), shipped);
+    }
+}
 
 // The window keeps one size, and says so: its Motif hints ask for no
 // maximise button or function, and the window manager offers neither
@@ -160,6 +223,13 @@ void TestE2EStart::exitButtonEnds()
     GameProcess game;
     QVERIFY(game.waitForWindow());
     scenarios::exitButtonEnds(game);
+}
+
+void TestE2EStart::runtimeErrorEnds()
+{
+    GameProcess game({"VORNAK_GONE_CONTROL=cmdLetter"}, QStringLiteral(GONE_PROBE));
+    QVERIFY(game.waitForWindow());
+    runtimeErrorEndsWithStatusOne(game);
 }
 
 QTEST_MAIN(TestE2EStart)

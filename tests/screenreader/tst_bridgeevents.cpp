@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace rounds;
 
@@ -225,19 +226,27 @@ void TestBridgeEvents::missedChangeSentWhenShown()
 void TestBridgeEvents::textWaitsOutABurst_data()
 {
     QTest::addColumn<int>("events");
+    QTest::addColumn<bool>("stream");
     QTest::addColumn<int>("soonestMs");
     QTest::addColumn<int>("latestMs");
-    QTest::newRow("no burst") << 0 << 500 << 1000;
-    // More than a win sends.
-    QTest::newRow("burst") << 80 << 1500 << 4000;
+    // Half a second's settling pause.
+    QTest::newRow("no burst") << 0 << false << 500 << 1000;
+    // More than a win sends: 80 events at 25 ms each keep a reader busy for
+    // 2 s, of which 1.5 s are left when the pause ends.
+    QTest::newRow("burst") << 80 << false << 2000 - 50 << 2000 + 350;
+    // A burst, then a stream of events that keeps a reader as busy: the text
+    // is held once, for the longest hold of 2.5 s, and then said while the
+    // stream goes on.
+    QTest::newRow("burst, then a steady stream") << 120 << true << 3000 - 50 << 3000 + 350;
 }
 
 // A text asked for just before a burst of events is held back until a screen
 // reader can have worked through them: one that falls behind throws away
-// what is queued behind the burst.
+// what is queued behind the burst. It is held only once, and not too long.
 void TestBridgeEvents::textWaitsOutABurst()
 {
     QFETCH(int, events);
+    QFETCH(bool, stream);
     QFETCH(int, soonestMs);
     QFETCH(int, latestMs);
     TestWindow w;
@@ -253,14 +262,24 @@ void TestBridgeEvents::textWaitsOutABurst()
     QElapsedTimer clock;
     qint64 at = -1;
     connect(announcer, &ui::Announcer::presented, announcer, [&] { at = clock.elapsed(); });
+    // Each change of a shown control's enabled state is an event.
+    auto send = [&](int count) {
+        for (int i = 0; i < count / 2; ++i) {
+            w.window.cmdExit->setEnabled(false);
+            w.window.cmdExit->setEnabled(true);
+        }
+    };
+    // Two events every 50 ms, as many as a reader takes: it never catches up.
+    QTimer streaming;
+    connect(&streaming, &QTimer::timeout, announcer, [&] { send(2); });
     clock.start();
     announcer->announce(QStringLiteral("Heard"));
-    // Each change of a shown control's enabled state is an event.
-    for (int i = 0; i < events / 2; ++i) {
-        w.window.cmdExit->setEnabled(false);
-        w.window.cmdExit->setEnabled(true);
-    }
+    send(events);
+    if (stream)
+        streaming.start(50);
     QVERIFY(QTest::qWaitFor([&] { return at >= 0; }, 10000));
+    streaming.stop();
+    qInfo("said %lld ms after it was asked for", at);
     QVERIFY2(at >= soonestMs && at <= latestMs, qPrintable(QString::number(at)));
 }
 

@@ -34,6 +34,7 @@ private slots:
     void wonByDragAndDrop();
     void lost();
     void cancelThenNoEnds();
+    void runtimeErrorEnds();
 
 private:
     std::unique_ptr<VirtualHand> m_hand;
@@ -119,6 +120,15 @@ void TestWayland::cancelThenNoEnds()
     WaylandGame game(*m_hand);
     QVERIFY(game.waitForWindow());
     scenarios::cancelThenNoEnds(game, tag(game, QString()));
+}
+
+// After a Wayland session the program ends without Qt's teardown, with the
+// status that the session left.
+void TestWayland::runtimeErrorEnds()
+{
+    WaylandGame game(*m_hand, {"VORNAK_GONE_CONTROL=cmdLetter"}, {}, QStringLiteral(GONE_PROBE));
+    QVERIFY(game.waitForWindow());
+    scenarios::runtimeErrorEndsWithStatusOne(game);
 }
 
 QTEST_GUILESS_MAIN(TestWayland)

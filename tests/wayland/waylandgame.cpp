@@ -91,7 +91,7 @@ QJsonObject waitUntilStill(const QString &title, qint64 pid, qint64 otherThan,
 } // namespace
 
 WaylandGame::WaylandGame(VirtualHand &hand, const QStringList &environment,
-                         const QStringList &arguments)
+                         const QStringList &arguments, const QString &binary)
     : m_hand(hand)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -104,7 +104,7 @@ WaylandGame::WaylandGame(VirtualHand &hand, const QStringList &environment,
     m_keepsLog = env.contains(QStringLiteral("WAYLAND_DEBUG"));
     m_game.setProcessChannelMode(m_keepsLog ? QProcess::ForwardedOutputChannel
                                             : QProcess::ForwardedChannels);
-    m_game.start(QStringLiteral(VORNAK_BINARY), arguments);
+    m_game.start(binary, arguments);
 }
 
 WaylandGame::~WaylandGame()

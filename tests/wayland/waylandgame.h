@@ -23,9 +23,11 @@ public:
     static constexpr int patienceMs = 15000;
 
     // With WAYLAND_DEBUG in the environment, the game's protocol log is kept for
-    // protocolLog() instead of being passed on.
+    // protocolLog() instead of being passed on. The binary is this build's
+    // game, or a probe build of it.
     explicit WaylandGame(VirtualHand &hand, const QStringList &environment = {},
-                         const QStringList &arguments = {});
+                         const QStringList &arguments = {},
+                         const QString &binary = QStringLiteral(VORNAK_BINARY));
     ~WaylandGame();
     WaylandGame(const WaylandGame &) = delete;
     WaylandGame &operator=(const WaylandGame &) = delete;

@@ -76,6 +76,8 @@ private slots:
     void wordPromptIsNamed();
     void focusMovesOnceAtTheEnd_data();
     void focusMovesOnceAtTheEnd();
+    void heldSpaceDropsOneTile_data();
+    void heldSpaceDropsOneTile();
 };
 
 void TestAccessibility::namesAndRoles_data()
@@ -337,40 +339,98 @@ void TestAccessibility::wordPromptIsNamed()
     QCOMPARE(accessible(edit)->text(QAccessible::Name), prompt);
 }
 
-// The winning guess hands the focus to Reset once; it does not hop from
-// letter to letter as each is disabled.
+// The last guess hands the focus to Reset once; it does not hop from letter
+// to letter, or from slot to slot, as each is disabled. The focus is on the
+// guessed letter's button, or in a slot while a tile is dropped by pointer.
 void TestAccessibility::focusMovesOnceAtTheEnd_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QChar>("last");
+    QTest::addColumn<bool>("inSlot");
     QTest::newRow("the winning guess") << "Ox"
-                                       << "O" << QChar(u'X');
+                                       << "O" << QChar(u'X') << false;
     QTest::newRow("the sixth miss") << "Ox"
-                                    << "ABCDE" << QChar(u'F');
+                                    << "ABCDE" << QChar(u'F') << false;
+    QTest::newRow("the winning drop, the focus in a slot") << "Ox"
+                                                            << "O" << QChar(u'X') << true;
 }
 
-// The last guess of a round disables every letter; the focus leaves the
-// guessed one once, for Reset, rather than running through them all.
+// The last guess of a round disables every letter, and on a win every slot;
+// the focus leaves the board once, for Reset, rather than running through them.
 void TestAccessibility::focusMovesOnceAtTheEnd()
 {
     QFETCH(QString, word);
     QFETCH(QString, before);
     QFETCH(QChar, last);
+    QFETCH(bool, inSlot);
     TestWindow w;
-    startTypedRound(w, word);
+    startTypedRound(w, word, inSlot ? Yes : No);
     for (QChar c : before)
-        guess(w, c);
-    QPushButton *button = w.window.cmdLetter(last.unicode() - u'A');
-    button->setFocus();
-    QVERIFY(QTest::qWaitFor([&] { return button->hasFocus(); }));
+        inSlot ? dropTile(w, c, 1) : guess(w, c);
+    // In the first slot, the focus would pass to the next before it reached Reset.
+    QWidget *focus = inSlot ? static_cast<QWidget *>(w.window.Text1(0))
+                            : w.window.cmdLetter(last.unicode() - u'A');
+    focus->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return focus->hasFocus(); }));
     QList<QWidget *> focused;
     QObject listening;
     connect(qApp, &QApplication::focusChanged, &listening,
             [&](QWidget *, QWidget *now) { focused << now; });
-    QTest::keyClick(button, Qt::Key_Space);
+    if (inSlot)
+        dropTile(w, last, 0);
+    else
+        QTest::keyClick(focus, Qt::Key_Space);
     QVERIFY(!w.window.lblDisplay->text().isEmpty());
     QCOMPARE(focused, QList<QWidget *>{w.window.cmdReset});
+}
+
+void TestAccessibility::heldSpaceDropsOneTile_data()
+{
+    QTest::addColumn<bool>("marked");
+    // Wayland marks each repeat; X11 sends a release and a press at one
+    // moment, which Qt marks only when it sees them together.
+    QTest::newRow("repeats marked") << true;
+    QTest::newRow("repeats as a release and a press at one moment") << false;
+}
+
+// Space held on a tile: its press drops the tile, and the focus passes to the
+// next tile; the repeats that follow while the key is down drop nothing.
+void TestAccessibility::heldSpaceDropsOneTile()
+{
+    QFETCH(bool, marked);
+    TestWindow w;
+    startTypedRound(w, QStringLiteral("Prolt"), Yes);
+    ui::LetterTile *tile = w.window.lblLetter(u'O' - u'A');
+    tile->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return tile->hasFocus(); }));
+    auto space = [](QEvent::Type type, bool repeat, quint64 at) {
+        QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, 65, 32, 0, QStringLiteral(" "),
+                        repeat);
+        event.setTimestamp(at);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+    quint64 at = 1000;
+    space(QEvent::KeyPress, false, at);
+    QCOMPARE(slotTexts(w), QStringLiteral("..O.."));
+    QCOMPARE(QApplication::focusWidget(), w.window.lblLetter(u'P' - u'A'));
+    for (int i = 0; i < 5; ++i) {
+        at += 33;
+        if (marked) {
+            space(QEvent::KeyPress, true, at);
+        } else {
+            space(QEvent::KeyRelease, false, at);
+            space(QEvent::KeyPress, false, at);
+        }
+    }
+    space(QEvent::KeyRelease, false, at + 40);
+    QCOMPARE(slotTexts(w), QStringLiteral("..O.."));
+    QCOMPARE(w.round.state.Misses, std::int16_t(0));
+    for (int i = 0; i < 26; ++i)
+        QCOMPARE(w.window.lblLetter(i)->isEnabled(), i != u'O' - u'A');
+    // The next press of the key, a moment after its release, drops P.
+    space(QEvent::KeyPress, false, at + 200);
+    QCOMPARE(slotTexts(w), QStringLiteral("P.O.."));
 }
 
 QTEST_MAIN(TestAccessibility)

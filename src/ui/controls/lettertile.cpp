@@ -56,17 +56,54 @@ void LetterTile::dropOnWord()
         emit dropOnWordRequested(this);
 }
 
-void LetterTile::keyPressEvent(QKeyEvent *event)
+namespace
+{
+
+bool isDropKey(const QKeyEvent *event)
 {
     const int key = event->key();
-    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
-        if (!event->isAutoRepeat())
+    return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+           event->modifiers() == Qt::NoModifier;
+}
+
+// A held key repeats on X11 as a release and a press at the same moment. Qt
+// marks the pair a repeat only if the press is already queued as it reads the
+// release; otherwise both reach the game as a player's own, and the press
+// would drop the tile that took the focus from the one just dropped. A press
+// at the time of the last release of the same key is taken as the repeat it is.
+struct Released {
+    quint64 timestamp = 0;
+    quint32 scanCode = 0;
+} lastRelease;
+
+bool repeats(const QKeyEvent *event)
+{
+    return event->isAutoRepeat() ||
+           (event->timestamp() != 0 && event->timestamp() == lastRelease.timestamp &&
+            event->nativeScanCode() == lastRelease.scanCode);
+}
+
+} // namespace
+
+void LetterTile::keyPressEvent(QKeyEvent *event)
+{
+    if (isDropKey(event)) {
+        if (!repeats(event))
             dropOnWord();
         event->accept();
         return;
     }
     QFrame::keyPressEvent(event);
+}
+
+void LetterTile::keyReleaseEvent(QKeyEvent *event)
+{
+    if (isDropKey(event)) {
+        lastRelease = {event->timestamp(), event->nativeScanCode()};
+        event->accept();
+        return;
+    }
+    QFrame::keyReleaseEvent(event);
 }
 
 // A tile played by keyboard shows its focus inside its border.
