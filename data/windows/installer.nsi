@@ -45,5 +45,8 @@ Section "Uninstall"
     SetShellVarContext current
     Delete "$SMPROGRAMS\Vornak.lnk"
     RMDir /r "$INSTDIR"
+    ; The folder of per-user programs, which the install may have made: only
+    ; if no other program is in it.
+    RMDir "$LOCALAPPDATA\Programs"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd

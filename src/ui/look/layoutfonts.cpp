@@ -10,13 +10,20 @@
 namespace ui
 {
 
+#ifdef Q_OS_WIN
+
+// Windows has the layout's fonts itself, and maps MS Sans Serif on its own.
+void substituteLayoutFonts() {}
+
+#else
+
 namespace
 {
 
 // The layout was drawn for classic fonts, Arial and MS Sans Serif, which
-// Windows has (it maps MS Sans Serif itself). Elsewhere Liberation Sans
-// matches Arial's metrics and is no wider than MS Sans Serif at the layout's
-// sizes, where a wider fallback would cut captions off.
+// Windows has. Elsewhere Liberation Sans matches Arial's metrics and is no
+// wider than MS Sans Serif at the layout's sizes, where a wider fallback
+// would cut captions off.
 constexpr const char *installedFamily = "Liberation Sans";
 
 void substitute(const FontSpec &font)
@@ -30,11 +37,11 @@ void substitute(const FontSpec &font)
 
 void substituteLayoutFonts()
 {
-#ifndef Q_OS_WIN
     substitute(windowFont);
     for (const ControlSpec &row : layoutTable())
         substitute(row.font);
-#endif
 }
+
+#endif
 
 } // namespace ui

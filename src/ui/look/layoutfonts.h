@@ -7,7 +7,8 @@ namespace ui
 {
 
 // Puts a font that is installed in place of each of the layout's classic
-// fonts, for the whole application. Made once, at start-up.
+// fonts, for the whole application, except on Windows, which has them.
+// Made once, at start-up.
 void substituteLayoutFonts();
 
 } // namespace ui
