@@ -9,6 +9,8 @@
 
 #include <QWidget>
 #include <functional>
+#include <map>
+#include <string_view>
 #include <vector>
 
 class QAbstractButton;
@@ -83,11 +85,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QObject *create(const ControlSpec &row, int index);
+    // Each row's controls as they are made, in index order.
+    using Made = std::map<std::string_view, QObjectList>;
+    QObject *create(const ControlSpec &row, int index, const Made &made);
     void takeDesktopPalette();
-    template <class T> T *control(const char *name) const;
-    template <class T> ControlArray<T> members(const char *name) const;
-    void orderTabs();
+    template <class T> static T *control(const Made &made, const char *name);
+    template <class T> static ControlArray<T> members(const Made &made, const char *name);
+    void orderTabs(const Made &made);
     void nameForScreenReaders();
     void dropOnTheWord(LetterTile *tile);
     void keepFixedSize();
