@@ -10,9 +10,12 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 
 namespace
 {
@@ -78,10 +81,13 @@ std::optional<DesktopWindow>
 DesktopGame::waitUntilStill(const std::function<std::optional<DesktopWindow>()> &find) const
 {
     QDeadlineTimer deadline(WaylandGame::patienceMs);
-    std::optional<DesktopWindow> last;
-    int same = 0;
+    std::optional<DesktopWindow> last, seen;
+    int same = 0, looks = 0;
     while (!deadline.hasExpired()) {
         std::optional<DesktopWindow> now = find();
+        ++looks;
+        if (now)
+            seen = now;
         if (now && !now->active)
             now.reset();
         if (now && last && now->frame == last->frame && now->client == last->client) {
@@ -93,6 +99,15 @@ DesktopGame::waitUntilStill(const std::function<std::optional<DesktopWindow>()> 
         last = now;
         QTest::qWait(lookEveryMs);
     }
+    // What was seen last tells a window that never mapped from one that never
+    // took the keyboard or never held still.
+    if (seen)
+        qWarning("in %d looks, last seen \"%s\" at %d,%d %dx%d, %s", looks,
+                 qPrintable(seen->title), seen->client.x(), seen->client.y(),
+                 seen->client.width(), seen->client.height(),
+                 seen->active ? "with the keyboard" : "without the keyboard");
+    else
+        qWarning("in %d looks, never seen", looks);
     return std::nullopt;
 }
 
@@ -211,6 +226,7 @@ bool DesktopGame::waitForRound()
         QTest::qWait(lookEveryMs);
     }
     qWarning("the round did not start");
+    keepEvidence(QStringLiteral("no-round"));
     return false;
 }
 
@@ -221,6 +237,7 @@ bool DesktopGame::startTypedRound(const QString &word, bool dragAndDrop)
     const QRect prompt = waitForDialog(GameProcess::promptTitle);
     if (prompt.isEmpty()) {
         qWarning("the word prompt did not show");
+        keepEvidence(QStringLiteral("no-word-prompt"));
         return false;
     }
     // The word is in the prompt's text box once its letters show there.
@@ -232,6 +249,7 @@ bool DesktopGame::startTypedRound(const QString &word, bool dragAndDrop)
     while (inkIn(m_desktop.grab(prompt), inPrompt).pixels < inkBefore + 10 * word.size()) {
         if (typed.hasExpired()) {
             qWarning("the word never showed in the prompt");
+            keepEvidence(QStringLiteral("no-word-in-prompt"));
             return false;
         }
         QTest::qWait(lookEveryMs);
@@ -240,9 +258,35 @@ bool DesktopGame::startTypedRound(const QString &word, bool dragAndDrop)
         return false;
     if (waitForDialog(QStringLiteral("Selection")).isEmpty()) {
         qWarning("the drag question did not show");
+        keepEvidence(QStringLiteral("no-drag-question"));
         return false;
     }
     return key(dragAndDrop ? QStringLiteral("Return") : QStringLiteral("alt+n")) && waitForRound();
+}
+
+void DesktopGame::keepEvidence(const QString &name) const
+{
+    QRect shown = m_window.frame;
+    for (const DesktopWindow &w :
+         m_desktop.windows(m_game.processId(), [this] { return protocolLog(); })) {
+        qWarning("the game shows \"%s\" at %d,%d %dx%d, %s", qPrintable(w.title), w.frame.x(),
+                 w.frame.y(), w.frame.width(), w.frame.height(),
+                 w.active ? "with the keyboard" : "without the keyboard");
+        shown |= w.frame;
+    }
+    saveScreenshotOf(shown, name);
+    // The game's keys and windows as the compositor told them, in order: all
+    // in a file, the last of them in the test's output.
+    QByteArrayList events;
+    for (const QByteArray &line : protocolLog().split('\n'))
+        if (line.contains("wl_keyboard") || line.contains("xdg_toplevel") ||
+            line.contains("xdg_surface"))
+            events.append(line);
+    for (qsizetype i = std::max<qsizetype>(0, events.size() - 16); i < events.size(); ++i)
+        qWarning("%s", events[i].constData());
+    QFile file(QStringLiteral(SCREENSHOT_DIR "/%1-%2.log").arg(m_tag, name));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(events.join('\n') + '\n');
 }
 
 QByteArray DesktopGame::protocolLog() const

@@ -68,6 +68,9 @@ private:
     // Takes the window's place anew from the compositor; false if it has gone.
     bool refreshGeometry();
     bool rest();
+    // Where the game's windows are, a shot of them and the game's keyboard and
+    // window events, under that name beside the screenshots, for a step that failed.
+    void keepEvidence(const QString &name) const;
     // Waits until the window that find gives is active and holds still.
     std::optional<DesktopWindow>
     waitUntilStill(const std::function<std::optional<DesktopWindow>()> &find) const;
