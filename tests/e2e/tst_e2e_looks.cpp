@@ -76,10 +76,11 @@ QPoint indicatorCentre(const QRect &option)
 // An option's ring is designed at 3.9:1 against the window and the disc: the
 // 3:1 that an edge needs and 30 % to spare, as it is antialiased all round.
 // Measured on the screenshots where it crosses the pixel grid, it reads 3.62
-// to 3.79 in the six looks; a ring made thinner or weaker read 3.16 to 3.42.
-// It must read its design less 0.4. The dot, solid in its middle pixels, is
-// designed at 3.45:1 at least (3:1 and 15 % to spare), and each of them must
-// read that; the looks' dots read 10.86 to 21.
+// to 3.79 in the six looks; a ring chosen at 3.3:1 reads 3.11 to 3.24, and a
+// thinner one as much as the right one. It must read its design less 0.4.
+// The dot, solid in its middle pixels, is designed at 3.45:1 at least (3:1
+// and 15 % to spare), and each of them must read that; the looks' dots read
+// 10.86 to 21.
 constexpr double ringDesign = 3.9;
 constexpr double ringMargin = 0.4;
 constexpr double dotDesign = 3.45;
