@@ -532,6 +532,9 @@ void TestE2ELooks::startWindowAndFocus()
     LookGame game;
     QVERIFY(game->waitForWindow());
     const QImage start = game.shot(QStringLiteral("start"));
+    // The report comes a little after the window has painted.
+    figures.holds("start caption report come",
+                  reportHolds(game, QStringLiteral("#desktop style\t")));
     checkCaptions(figures, game, QStringLiteral("start"));
     checkLook(figures, game, start);
     measureText(figures, *game, start, QStringLiteral("start prompt"), prompt);
