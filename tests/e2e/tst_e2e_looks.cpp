@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVector3D>
 #include <functional>
 
 namespace
@@ -75,13 +76,22 @@ QPoint indicatorCentre(const QRect &option)
 // An option's ring is designed at 3.9:1 against the window and the disc: the
 // 3:1 that an edge needs and 30 % to spare, as it is antialiased all round.
 // Measured on the screenshots where it crosses the pixel grid, it reads 3.62
-// to 3.79 in the six looks; a ring made thinner or weaker read 3.16 to 3.42.
-// It must read its design less 0.4. The dot, solid in its middle pixels, is
-// designed at 3.45:1 at least (3:1 and 15 % to spare), and each of them must
-// read that; the looks' dots read 10.86 to 21.
+// to 3.79 in the six looks; a ring chosen at 3.3:1 reads 3.11 to 3.24, and a
+// thinner one as much as the right one. It must read its design less 0.4.
+// The dot, solid in its middle pixels, is designed at 3.45:1 at least (3:1
+// and 15 % to spare), and each of them must read that; the looks' dots read
+// 10.86 to 21.
 constexpr double ringDesign = 3.9;
 constexpr double ringMargin = 0.4;
 constexpr double dotDesign = 3.45;
+// The ring is 1.5 layout pixels wide, so that one pixel of it shows its
+// colour whole all round. Measured across its edges it reads 1.62 to 1.64 in
+// the six looks: Qt covers a disc's edge pixels a little short (a disc of 5.5
+// pixels fills a row as one of 5.40), and the pixel taken as the ring's colour
+// is not quite whole. Rings of 1.25 and 1.0 read 1.30-1.32 and 1.04-1.05.
+// It must read its width less 0.1.
+constexpr double ringWidth = 1.5;
+constexpr double ringWidthMargin = 0.1;
 // The gallows' post, in layout pixels.
 const QPoint postTop = pictureInner + gallows[0].from / twipsPerPixel;
 const QRect postBand(postTop + QPoint(-3, 40), QSize(7, 100)); // below the cross-beam
@@ -192,26 +202,66 @@ double textContrast(const GameProcess &game, const QImage &shot, const QRect &ar
     return wcagContrast(strongest(game, shot, area, background), background);
 }
 
+// The screenshot's pixels on the line from a to b (layout pixels), in order.
+QList<QColor> onLine(const GameProcess &game, const QImage &shot, QPoint a, QPoint b)
+{
+    const QPoint from = game.inShot(a);
+    const QPoint to = game.inShot(b);
+    const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+    QList<QColor> line;
+    for (int s = 0; s <= steps; ++s)
+        line << shot.pixelColor(from + (to - from) * s / std::max(steps, 1));
+    return line;
+}
+
+// How much a pixel stands out from both colours at once.
+double standsOut(const QColor &c, const QColor &one, const QColor &other)
+{
+    return std::min(wcagContrast(c, one), wcagContrast(c, other));
+}
+
 // The best that one pixel on the line from a to b (layout pixels) stands out
 // from both colours at once.
 double edgeOnLine(const GameProcess &game, const QImage &shot, QPoint a, QPoint b,
                   const QColor &one, const QColor &other)
 {
-    const QPoint from = game.inShot(a);
-    const QPoint to = game.inShot(b);
-    const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
     double best = 1;
-    for (int s = 0; s <= steps; ++s) {
-        const QPoint p = from + (to - from) * s / std::max(steps, 1);
-        const QColor c = shot.pixelColor(p);
-        best = std::max(best, std::min(wcagContrast(c, one), wcagContrast(c, other)));
-    }
+    for (const QColor &c : onLine(game, shot, a, b))
+        best = std::max(best, standsOut(c, one, other));
     return best;
 }
 
-// The option's ring against the window and against its disc, where it
-// crosses the four lines through the middle; and, if selected, its dot
-// against the disc.
+// How far a pixel's colour has gone from one colour towards another, from 0
+// to 1, in the colour values that antialiasing blends linearly.
+double share(const QColor &c, const QColor &from, const QColor &to)
+{
+    const QVector3D f(from.red(), from.green(), from.blue());
+    const QVector3D way = QVector3D(to.red(), to.green(), to.blue()) - f;
+    const double along = QVector3D::dotProduct(QVector3D(c.red(), c.green(), c.blue()) - f, way);
+    return std::clamp(along / way.lengthSquared(), 0.0, 1.0);
+}
+
+// The width of a ring crossed by the line from inside (a) to outside (b), in
+// screen pixels: the ring's colour is the pixel that stands out most from both
+// sides, and every pixel adds the share of it that the ring covers, measured
+// from the colour of the side it lies on.
+double widthOnLine(const GameProcess &game, const QImage &shot, QPoint a, QPoint b,
+                   const QColor &inside, const QColor &outside)
+{
+    const QList<QColor> line = onLine(game, shot, a, b);
+    const auto ring =
+        std::max_element(line.begin(), line.end(), [&](const QColor &x, const QColor &y) {
+            return standsOut(x, inside, outside) < standsOut(y, inside, outside);
+        });
+    double width = 0;
+    for (auto c = line.begin(); c != line.end(); ++c)
+        width += share(*c, c < ring ? inside : outside, *ring);
+    return width;
+}
+
+// The option's ring against the window and against its disc, and its width,
+// where it crosses the four lines through the middle; and, if selected, its
+// dot against the disc.
 void measureOption(Figures &figures, const GameProcess &game, const QImage &shot,
                    const QRect &option, const QString &name, bool selected)
 {
@@ -221,9 +271,17 @@ void measureOption(Figures &figures, const GameProcess &game, const QImage &shot
     // Between the dot and the ring.
     const QColor disc = at(game, shot, c + QPoint(0, 4));
     double ring = 99;
-    for (QPoint way : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
-        ring = std::min(ring, edgeOnLine(game, shot, c + way * 4, c + way * 10, window, disc));
+    double thinnest = 99;
+    // From the disc clear of the dot to the window outside the box.
+    for (QPoint way : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+        const QPoint in = c + way * 5;
+        const QPoint out = c + way * 10;
+        ring = std::min(ring, edgeOnLine(game, shot, in, out, window, disc));
+        thinnest =
+            std::min(thinnest, widthOnLine(game, shot, in, out, disc, window) / game.scale());
+    }
     figures.atLeast(name + " ring against window and disc", ring, ringDesign - ringMargin);
+    figures.atLeast(name + " ring's width where thinnest", thinnest, ringWidth - ringWidthMargin);
     if (!selected)
         return;
     // The four pixels that meet at the disc's centre lie wholly inside the dot.
@@ -474,6 +532,9 @@ void TestE2ELooks::startWindowAndFocus()
     LookGame game;
     QVERIFY(game->waitForWindow());
     const QImage start = game.shot(QStringLiteral("start"));
+    // The report comes a little after the window has painted.
+    figures.holds("start caption report come",
+                  reportHolds(game, QStringLiteral("#desktop style\t")));
     checkCaptions(figures, game, QStringLiteral("start"));
     checkLook(figures, game, start);
     measureText(figures, *game, start, QStringLiteral("start prompt"), prompt);
