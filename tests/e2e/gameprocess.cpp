@@ -253,12 +253,22 @@ bool GameProcess::dragInCursor(QPoint from, QPoint to)
     QStringList windowsBefore;
     waitFor([&] { return !(windowsBefore = allWindowsOf(pid)).isEmpty(); });
     xdotool({"mousedown", "1"});
+    // A hand moves a little at a time until the drag starts. Under wine on a
+    // busy machine the moves right after the press may start none, and the
+    // next ones do: the pointer goes on moving, to and fro near the target,
+    // until the drag shows.
     constexpr int steps = 12;
-    for (int step = 1; step < steps && !showsPicture(); ++step)
-        moveTo(toScreen(from + (to - from) * step / steps));
+    int step = 0;
     QStringList loopWindows;
     const bool started =
-        waitFor(showsPicture) && waitFor([&] {
+        waitFor([&] {
+            if (showsPicture())
+                return true;
+            step = step < steps - 1 ? step + 1 : 2 * steps - 3 - step;
+            moveTo(toScreen(from + (to - from) * step / steps));
+            return false;
+        }) &&
+        waitFor([&] {
             loopWindows = allWindowsOf(pid);
             loopWindows.removeIf([&](const QString &id) { return windowsBefore.contains(id); });
             return !loopWindows.isEmpty();
