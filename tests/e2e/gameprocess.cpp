@@ -78,6 +78,14 @@ QString windowOf(const QString &title, qint64 pid, const QString &except = {})
     return match == ids.end() ? QString() : *match;
 }
 
+// Every window of the process, mapped or not; none while xdotool cannot
+// tell, as when a window goes during its search.
+QStringList allWindowsOf(qint64 pid)
+{
+    return GameProcess::xdotool({"search", "--pid", QString::number(pid)})
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
 // The icon that follows the pointer while the process drags: a viewable window
 // of its own, placed by the toolkit rather than the window manager.
 QString dragIconOf(qint64 pid)
@@ -239,11 +247,32 @@ bool GameProcess::dragInCursor(QPoint from, QPoint to)
         const QImage cursor = cursorImage();
         return cursor.width() >= pictureWidth && cursor != before;
     };
+    // Wine's drag loop has a window of its own, never mapped, for as long as
+    // it runs.
+    const qint64 pid = m_process.processId();
+    QStringList windowsBefore;
+    waitFor([&] { return !(windowsBefore = allWindowsOf(pid)).isEmpty(); });
     xdotool({"mousedown", "1"});
+    // A hand moves a little at a time until the drag starts. Under wine on a
+    // busy machine the moves right after the press may start none, and the
+    // next ones do: the pointer goes on moving, to and fro near the target,
+    // until the drag shows.
     constexpr int steps = 12;
-    for (int step = 1; step < steps && !showsPicture(); ++step)
-        moveTo(toScreen(from + (to - from) * step / steps));
-    const bool started = waitFor(showsPicture);
+    int step = 0;
+    QStringList loopWindows;
+    const bool started =
+        waitFor([&] {
+            if (showsPicture())
+                return true;
+            step = step < steps - 1 ? step + 1 : 2 * steps - 3 - step;
+            moveTo(toScreen(from + (to - from) * step / steps));
+            return false;
+        }) &&
+        waitFor([&] {
+            loopWindows = allWindowsOf(pid);
+            loopWindows.removeIf([&](const QString &id) { return windowsBefore.contains(id); });
+            return !loopWindows.isEmpty();
+        });
     // Over a place that takes the tile, the cursor changes from the one that
     // refuses it: the game has seen the pointer there. A place that refuses
     // it keeps that cursor, which only the deadline ends.
@@ -253,8 +282,18 @@ bool GameProcess::dragInCursor(QPoint from, QPoint to)
     waitFor([&] { return cursorImage() != refused; }, refusedMs);
     const bool followed = started && showsPicture();
     xdotool({"mouseup", "1"});
+    // The loop reads the button and the pointer's place when it next looks,
+    // not in the order they came, and drops where the pointer is then: the
+    // pointer stays over the target until the loop's window has gone.
+    const bool ended =
+        started && waitFor([&] {
+            const QStringList windows = allWindowsOf(pid);
+            return !windows.isEmpty() &&
+                   std::none_of(loopWindows.begin(), loopWindows.end(),
+                                [&](const QString &id) { return windows.contains(id); });
+        });
     // The game lights up Exit under the pointer again once the drag is over.
-    return waitForIdle() && followed;
+    return ended && waitForIdle() && followed;
 }
 
 bool GameProcess::dragOnScreen(QPoint from, QPoint to, qint64 sourcePid,
