@@ -12,7 +12,7 @@ namespace app
 
 void installProcessWide()
 {
-    ui::substituteLayoutFonts();
+    ui::resolveLayoutFonts();
     ui::installAccessibleInterfaces();
     ui::HiddenStateFilter::install();
 }

@@ -11,6 +11,7 @@
 #include "ui/controls/picturebox.h"
 #include "ui/controls/timer.h"
 #include "ui/layout.h"
+#include "ui/look/layoutfonts.h"
 #include "ui/look/windowstyle.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ namespace
 
 QFont fontOf(const FontSpec &row)
 {
-    QFont font(QString::fromLatin1(row.family));
+    QFont font(layoutFamily(row.family));
     font.setPointSizeF(row.points);
     font.setWeight(QFont::Weight(row.weight));
     return font;

@@ -10,6 +10,7 @@
 #include "ui/controls/picturebox.h"
 #include "ui/controls/timer.h"
 
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,16 @@ using geometry::twipsPerPixel;
 QString described(const QRect &r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The family a control asks for: the designed font where the machine has it,
+// elsewhere the one of Arial's metrics that the players' machines have.
+QString askedFamily(const char *designed)
+{
+    const QString family = QString::fromLatin1(designed);
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive)
+               ? family
+               : QStringLiteral("Liberation Sans");
 }
 
 } // namespace
@@ -81,7 +92,7 @@ void TestLayout::geometry()
     QWidget *container = place.container ? w.control(QString::fromLatin1(place.container))
                                          : static_cast<QWidget *>(&w.window);
     QCOMPARE(widget->parentWidget(), container);
-    QCOMPARE(widget->font().family(), QString::fromLatin1(place.font));
+    QCOMPARE(widget->font().family(), askedFamily(place.font));
     QCOMPARE(widget->font().pointSizeF(), place.points);
     QCOMPARE(widget->font().weight(), QFont::Normal); // 400: no font is bold
 

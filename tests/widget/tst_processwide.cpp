@@ -31,8 +31,8 @@ QColor windowColour(const TestWindow &w)
 
 } // namespace
 
-// The font substitutions, the accessible interfaces and their update handler
-// are the application's: made once as it starts, not by each window.
+// The accessible interfaces and their update handler are the application's:
+// made once as it starts, not by each window.
 class TestProcessWide : public QObject
 {
     Q_OBJECT
@@ -44,29 +44,17 @@ private slots:
 void TestProcessWide::windowsLeaveTheProcessAlone()
 {
     // The application has them from its start, before any window.
-    for (const QString &family : classicFamilies)
-        QVERIFY2(QFont::substitutes(family).contains(installedFamily, Qt::CaseInsensitive),
-                 qPrintable(family));
     ui::PictureBox alone;
     QCOMPARE(roleOf(&alone), QAccessible::Graphic);
     const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler(ignoreUpdate);
     QVERIFY(handler);
-
-    // Taken away for the time of the test, and the windows build without them.
-    std::vector<QStringList> substitutes;
-    for (const QString &family : classicFamilies) {
-        substitutes.push_back(QFont::substitutes(family));
-        QFont::removeSubstitutions(family);
-    }
-    const auto restore = qScopeGuard([&] {
-        QAccessible::installUpdateHandler(handler);
-        for (std::size_t i = 0; i < substitutes.size(); ++i)
-            QFont::insertSubstitutions(classicFamilies[int(i)], substitutes[i]);
-    });
+    const auto restore = qScopeGuard([&] { QAccessible::installUpdateHandler(handler); });
     {
         TestWindow first;
         TestWindow second;
     }
+    // No font stands in for another in the whole application, so the dialogs
+    // keep theirs: only the window's controls ask for an installed family.
     for (const QString &family : classicFamilies)
         QCOMPARE(QFont::substitutes(family), QStringList());
     QVERIFY(QAccessible::installUpdateHandler(ignoreUpdate) == &ignoreUpdate);

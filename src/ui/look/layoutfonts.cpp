@@ -5,20 +5,23 @@
 
 #include "ui/layout.h"
 
-#include <QFont>
+#include <QFontDatabase>
+#include <QHash>
 
 namespace ui
 {
 
-#ifdef Q_OS_WIN
-
-// Windows has the layout's fonts itself, and maps MS Sans Serif on its own.
-void substituteLayoutFonts() {}
-
-#else
-
 namespace
 {
+
+// The family asked for in place of each classic font that is not installed.
+QHash<QString, QString> &resolvedFamilies()
+{
+    static QHash<QString, QString> families;
+    return families;
+}
+
+#ifndef Q_OS_WIN
 
 // The layout was drawn for classic fonts, Arial and MS Sans Serif, which
 // Windows has. Elsewhere Liberation Sans matches Arial's metrics and is no
@@ -26,22 +29,38 @@ namespace
 // would cut captions off.
 constexpr const char *installedFamily = "Liberation Sans";
 
-void substitute(const FontSpec &font)
+// Asked for by an installed name, a font is matched at once. A name that is
+// not installed costs Qt a search of its fallbacks first, and a substitute
+// counts as a fallback, so it is searched again for the substitute's.
+void resolve(const QStringList &installed, const FontSpec &font)
 {
-    if (font.family)
-        QFont::insertSubstitution(QString::fromLatin1(font.family),
-                                  QString::fromLatin1(installedFamily));
-}
-
-} // namespace
-
-void substituteLayoutFonts()
-{
-    substitute(windowFont);
-    for (const ControlSpec &row : layoutTable())
-        substitute(row.font);
+    if (!font.family)
+        return;
+    const QString family = QString::fromLatin1(font.family);
+    if (!installed.contains(family, Qt::CaseInsensitive))
+        resolvedFamilies().insert(family, QString::fromLatin1(installedFamily));
 }
 
 #endif
+
+} // namespace
+
+void resolveLayoutFonts()
+{
+#ifndef Q_OS_WIN
+    // The list of families, unlike QFontDatabase::hasFamily, asks fontconfig
+    // for no aliases: a million instructions or more for each name.
+    const QStringList installed = QFontDatabase::families();
+    resolve(installed, windowFont);
+    for (const ControlSpec &row : layoutTable())
+        resolve(installed, row.font);
+#endif
+}
+
+QString layoutFamily(const char *family)
+{
+    const QString name = QString::fromLatin1(family);
+    return resolvedFamilies().value(name, name);
+}
 
 } // namespace ui

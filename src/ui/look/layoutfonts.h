@@ -3,12 +3,18 @@
 
 #pragma once
 
+#include <QString>
+
 namespace ui
 {
 
-// Puts a font that is installed in place of each of the layout's classic
-// fonts, for the whole application, except on Windows, which has them.
-// Made once, at start-up.
-void substituteLayoutFonts();
+// Finds, once, at start-up, the installed family to ask for in place of each
+// of the layout's classic fonts: the font itself where it is installed, an
+// installed font of the same metrics where it is not. Windows has them all.
+void resolveLayoutFonts();
+
+// The family a control asks for to get the layout's font `family`: as
+// resolved at start-up, or the name itself.
+QString layoutFamily(const char *family);
 
 } // namespace ui
