@@ -222,7 +222,8 @@ MutterDesktop::Hit MutterDesktop::probe(QPoint at, const std::function<QByteArra
 
 std::optional<QPoint> MutterDesktop::locate(const QByteArray &surface,
                                             const QHash<QByteArray, QRect> &geometries,
-                                            const std::function<QByteArray()> &log)
+                                            const std::function<QByteArray()> &log,
+                                            bool underDialog)
 {
     // Where the hand hears one of the game's surfaces, that surface's window
     // is, whichever the hand looks for.
@@ -237,9 +238,15 @@ std::optional<QPoint> MutterDesktop::locate(const QByteArray &surface,
             return std::nullopt;
         return at - hit.local;
     };
-    if (const auto known = m_frames.constFind(surface); known != m_frames.cend())
+    if (const auto known = m_frames.constFind(surface); known != m_frames.cend()) {
         if (const auto origin = found(known->center(), nullptr))
             return origin;
+        // Newer mutter puts a modal dialog over its parent's middle and
+        // tells the parent nothing of the pointer while the dialog is open:
+        // the parent stays where it was last heard.
+        if (underDialog)
+            return known->topLeft();
+    }
     m_frames.remove(surface);
     // A dialog that lies over the middle of another window is found there;
     // else the hand looks where the screen shows a window and no other is,
@@ -252,6 +259,14 @@ std::optional<QPoint> MutterDesktop::locate(const QByteArray &surface,
         centre = others.last().center();
         if (const auto origin = found(centre, nullptr))
             return origin;
+        // Newer mutter puts a dialog across its parent's middle but higher
+        // up: a look every half of its height down that middle finds it.
+        const QRect over = others.last();
+        const int step = std::max(geometries.value(surface).height() / 2, 1);
+        for (int y = over.top() + step / 2; y <= over.bottom(); y += step)
+            if (y != centre.y())
+                if (const auto origin = found(QPoint(centre.x(), y), nullptr))
+                    return origin;
     }
     // A place where the game has no surface costs a whole wait for events
     // that never come, and the screen cast's latest frame may still show a
@@ -300,7 +315,10 @@ QList<DesktopWindow> MutterDesktop::windows(qint64 pid, const std::function<QByt
         const QRect geometry = geometries.value(t.surface);
         if (geometry.isEmpty())
             continue;
-        const std::optional<QPoint> origin = locate(t.surface, geometries, gameLog);
+        const bool underDialog =
+            std::any_of(told.toplevels.cbegin(), told.toplevels.cend(),
+                        [&](const Toplevel &other) { return other.parent == id; });
+        const std::optional<QPoint> origin = locate(t.surface, geometries, gameLog, underDialog);
         if (!origin)
             continue;
         DesktopWindow w;
