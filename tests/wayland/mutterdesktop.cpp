@@ -222,8 +222,7 @@ MutterDesktop::Hit MutterDesktop::probe(QPoint at, const std::function<QByteArra
 
 std::optional<QPoint> MutterDesktop::locate(const QByteArray &surface,
                                             const QHash<QByteArray, QRect> &geometries,
-                                            const std::function<QByteArray()> &log,
-                                            bool underDialog)
+                                            const std::function<QByteArray()> &log)
 {
     // Where the hand hears one of the game's surfaces, that surface's window
     // is, whichever the hand looks for.
@@ -243,8 +242,12 @@ std::optional<QPoint> MutterDesktop::locate(const QByteArray &surface,
             return origin;
         // Newer mutter puts a modal dialog over its parent's middle and
         // tells the parent nothing of the pointer while the dialog is open:
-        // the parent stays where it was last heard.
-        if (underDialog)
+        // the parent stays where it was last heard. The dialog may have come
+        // after the look began: the log is read again.
+        const Told now = readLog(log());
+        if (std::any_of(now.toplevels.cbegin(), now.toplevels.cend(), [&](const Toplevel &t) {
+                return !t.parent.isEmpty() && now.toplevels.value(t.parent).surface == surface;
+            }))
             return known->topLeft();
     }
     m_frames.remove(surface);
@@ -315,10 +318,7 @@ QList<DesktopWindow> MutterDesktop::windows(qint64 pid, const std::function<QByt
         const QRect geometry = geometries.value(t.surface);
         if (geometry.isEmpty())
             continue;
-        const bool underDialog =
-            std::any_of(told.toplevels.cbegin(), told.toplevels.cend(),
-                        [&](const Toplevel &other) { return other.parent == id; });
-        const std::optional<QPoint> origin = locate(t.surface, geometries, gameLog, underDialog);
+        const std::optional<QPoint> origin = locate(t.surface, geometries, gameLog);
         if (!origin)
             continue;
         DesktopWindow w;

@@ -48,10 +48,10 @@ private:
     Hit probe(QPoint at, const std::function<QByteArray()> &log);
     // Where on the screen that surface starts, of those of the game's
     // surfaces whose windows have those geometries; null when the hand finds
-    // it nowhere. underDialog: one of the game's dialogs has it for parent.
+    // it nowhere.
     std::optional<QPoint> locate(const QByteArray &surface,
                                  const QHash<QByteArray, QRect> &geometries,
-                                 const std::function<QByteArray()> &log, bool underDialog);
+                                 const std::function<QByteArray()> &log);
 
     std::unique_ptr<VirtualHand> m_hand;
     QTemporaryDir m_shots;
