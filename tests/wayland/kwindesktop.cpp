@@ -178,6 +178,12 @@ QImage KWinDesktop::grabThroughPipe(const QRect &area) const
     }
     const QDBusUnixFileDescriptor writeEnd(ends[1]); // a copy of its own
     close(ends[1]);
+    QFile pixels;
+    if (!pixels.open(ends[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(ends[0]);
+        qWarning("cannot read KWin's screenshot pipe: %s", qPrintable(pixels.errorString()));
+        return {};
+    }
     const QDBusMessage reply = QDBusConnection::sessionBus().call(
         QDBusMessage::createMethodCall(service, QStringLiteral("/org/kde/KWin/ScreenShot2"),
                                        QStringLiteral("org.kde.KWin.ScreenShot2"),
@@ -185,8 +191,6 @@ QImage KWinDesktop::grabThroughPipe(const QRect &area) const
             << area.x() << area.y() << uint(area.width()) << uint(area.height()) << QVariantMap()
             << QVariant::fromValue(writeEnd),
         QDBus::Block, WaylandGame::patienceMs);
-    QFile pixels;
-    pixels.open(ends[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         qWarning("no screenshot from KWin: %s", qPrintable(reply.errorMessage()));
         return {};

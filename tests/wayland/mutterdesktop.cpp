@@ -262,14 +262,18 @@ std::optional<QPoint> MutterDesktop::locate(const QByteArray &surface,
         centre = others.last().center();
         if (const auto origin = found(centre, nullptr))
             return origin;
-        // Newer mutter puts a dialog across its parent's middle but higher
-        // up: a look every half of its height down that middle finds it.
-        const QRect over = others.last();
-        const int step = std::max(geometries.value(surface).height() / 2, 1);
-        for (int y = over.top() + step / 2; y <= over.bottom(); y += step)
-            if (y != centre.y())
-                if (const auto origin = found(QPoint(centre.x(), y), nullptr))
+        // Newer mutter puts a dialog over its parent as it puts a window it
+        // knows for a dialog: across the middle, a third of the spare height
+        // down.
+        const QSize size = geometries.value(surface).size();
+        for (const QRect &over : std::as_const(others)) {
+            const QPoint middle(over.center().x(), over.top() +
+                                                       (over.height() - size.height()) / 3 +
+                                                       size.height() / 2);
+            if (middle != centre)
+                if (const auto origin = found(middle, nullptr))
                     return origin;
+        }
     }
     // A place where the game has no surface costs a whole wait for events
     // that never come, and the screen cast's latest frame may still show a
