@@ -10,6 +10,7 @@
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/picturebox.h"
 #include "ui/controls/timer.h"
+#include "ui/fixedstate.h"
 #include "ui/layout.h"
 #include "ui/look/layoutfonts.h"
 #include "ui/look/windowstyle.h"
@@ -122,6 +123,7 @@ Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi()), m_style
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    installEventFilter(new FixedState(this));
 
     // The controls are kept by their row as they are made: finding each one
     // again among all children by name, and sorting the arrays by index, took
@@ -206,11 +208,7 @@ void Window::resizeEvent(QResizeEvent *event)
 
 void Window::keepFixedSize()
 {
-    const QSize fixed = minimumSize();
-    if (size() != fixed)
-        resize(fixed);
-    if (QWindow *native = windowHandle(); native && native->size() != fixed)
-        native->resize(fixed);
+    FixedState::keepSize(this);
 }
 
 // Without a pointer a tile goes to the first slot that a drag could reach;

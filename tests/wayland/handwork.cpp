@@ -165,12 +165,16 @@ bool drag(VirtualHand &hand, const std::function<QByteArray()> &log, QPoint star
         return false;
     }
     const bool drops = state.drops;
-    if (!hand.send(QStringLiteral("up")) || !move(rest))
+    if (!hand.send(QStringLiteral("up")))
         return false;
+    // Mutter 48 ends the drag after it has taken the release: a move away
+    // before then leaves the target, and the drop is cancelled.
     while (!state.dropped && !state.cancelled && !deadline.hasExpired()) {
         QTest::qWait(lookEveryMs);
         state = dragState(log(), mark, end - start);
     }
+    if (!move(rest))
+        return false;
     const bool endedAsPromised = drops ? state.dropped && !state.cancelled
                                        : state.cancelled || (declinedDrops && state.dropped);
     if (!endedAsPromised) {

@@ -5,14 +5,22 @@
 
 #include "waylandgame.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusUnixFileDescriptor>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 namespace
 {
@@ -134,8 +142,9 @@ QList<DesktopWindow> KWinDesktop::windows(qint64, const std::function<QByteArray
     return found;
 }
 
-// ScreenShot2 takes the screenshot but under KWin 5.27 writes nothing into
-// the pipe that it is given; the older interface writes a file.
+// KWin 5's older interface writes a file: its ScreenShot2 takes the
+// screenshot but writes nothing into the pipe that it is given, from this
+// test's client. KWin 6 has only ScreenShot2.
 QImage KWinDesktop::grab(const QRect &area) const
 {
     const QDBusMessage reply = QDBusConnection::sessionBus().call(
@@ -144,6 +153,9 @@ QImage KWinDesktop::grab(const QRect &area) const
                                        QStringLiteral("screenshotArea"))
             << area.x() << area.y() << area.width() << area.height() << false,
         QDBus::Block, WaylandGame::patienceMs);
+    if (reply.type() == QDBusMessage::ErrorMessage &&
+        reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.UnknownObject"))
+        return grabThroughPipe(area);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         qWarning("no screenshot from KWin: %s", qPrintable(reply.errorMessage()));
         return {};
@@ -151,6 +163,65 @@ QImage KWinDesktop::grab(const QRect &area) const
     const QString file = reply.arguments().first().toString();
     const QImage image(file);
     QFile::remove(file);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// ScreenShot2 answers with the image's size and format, then writes its
+// pixels into the pipe, from a thread of its own that gives up on a pipe
+// that stays full: they are read once the answer is in.
+QImage KWinDesktop::grabThroughPipe(const QRect &area) const
+{
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        qWarning("no pipe for KWin's screenshot: %s", strerror(errno));
+        return {};
+    }
+    const QDBusUnixFileDescriptor writeEnd(ends[1]); // a copy of its own
+    close(ends[1]);
+    QFile pixels;
+    if (!pixels.open(ends[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(ends[0]);
+        qWarning("cannot read KWin's screenshot pipe: %s", qPrintable(pixels.errorString()));
+        return {};
+    }
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall(service, QStringLiteral("/org/kde/KWin/ScreenShot2"),
+                                       QStringLiteral("org.kde.KWin.ScreenShot2"),
+                                       QStringLiteral("CaptureArea"))
+            << area.x() << area.y() << uint(area.width()) << uint(area.height()) << QVariantMap()
+            << QVariant::fromValue(writeEnd),
+        QDBus::Block, WaylandGame::patienceMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        qWarning("no screenshot from KWin: %s", qPrintable(reply.errorMessage()));
+        return {};
+    }
+    const QVariantMap results = qdbus_cast<QVariantMap>(reply.arguments().first());
+    const int width = results.value(QStringLiteral("width")).toInt();
+    const int height = results.value(QStringLiteral("height")).toInt();
+    const int stride = results.value(QStringLiteral("stride")).toInt();
+    const auto format = QImage::Format(results.value(QStringLiteral("format")).toInt());
+    QByteArray data;
+    QDeadlineTimer deadline(WaylandGame::patienceMs);
+    while (data.size() < qsizetype(stride) * height && !deadline.hasExpired()) {
+        pollfd readable{ends[0], POLLIN, 0};
+        if (poll(&readable, 1, lookEveryMs) < 0 && errno != EINTR)
+            break;
+        if (readable.revents & POLLIN) {
+            const QByteArray more = pixels.read(qsizetype(stride) * height - data.size());
+            if (more.isEmpty())
+                break;
+            data += more;
+        } else if (readable.revents & (POLLHUP | POLLERR)) {
+            break;
+        }
+    }
+    if (data.size() < qsizetype(stride) * height || width <= 0) {
+        qWarning("KWin's screenshot came short: %lld of %lld bytes", qlonglong(data.size()),
+                 qlonglong(stride) * height);
+        return {};
+    }
+    const QImage image(reinterpret_cast<const uchar *>(data.constData()), width, height, stride,
+                       format);
     return image.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -35,6 +35,8 @@ public:
     QString runScript(const QString &body) const;
 
 private:
+    QImage grabThroughPipe(const QRect &area) const;
+
     std::unique_ptr<VirtualHand> m_hand;
     QTemporaryDir m_scripts;
     QString m_log;

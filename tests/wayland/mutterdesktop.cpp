@@ -237,9 +237,19 @@ std::optional<QPoint> MutterDesktop::locate(const QByteArray &surface,
             return std::nullopt;
         return at - hit.local;
     };
-    if (const auto known = m_frames.constFind(surface); known != m_frames.cend())
+    if (const auto known = m_frames.constFind(surface); known != m_frames.cend()) {
         if (const auto origin = found(known->center(), nullptr))
             return origin;
+        // Newer mutter puts a modal dialog over its parent's middle and
+        // tells the parent nothing of the pointer while the dialog is open:
+        // the parent stays where it was last heard. The dialog may have come
+        // after the look began: the log is read again.
+        const Told now = readLog(log());
+        if (std::any_of(now.toplevels.cbegin(), now.toplevels.cend(), [&](const Toplevel &t) {
+                return !t.parent.isEmpty() && now.toplevels.value(t.parent).surface == surface;
+            }))
+            return known->topLeft();
+    }
     m_frames.remove(surface);
     // A dialog that lies over the middle of another window is found there;
     // else the hand looks where the screen shows a window and no other is,
@@ -252,6 +262,18 @@ std::optional<QPoint> MutterDesktop::locate(const QByteArray &surface,
         centre = others.last().center();
         if (const auto origin = found(centre, nullptr))
             return origin;
+        // Newer mutter puts a dialog over its parent as it puts a window it
+        // knows for a dialog: across the middle, a third of the spare height
+        // down.
+        const QSize size = geometries.value(surface).size();
+        for (const QRect &over : std::as_const(others)) {
+            const QPoint middle(over.center().x(), over.top() +
+                                                       (over.height() - size.height()) / 3 +
+                                                       size.height() / 2);
+            if (middle != centre)
+                if (const auto origin = found(middle, nullptr))
+                    return origin;
+        }
     }
     // A place where the game has no surface costs a whole wait for events
     // that never come, and the screen cast's latest frame may still show a

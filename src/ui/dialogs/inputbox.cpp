@@ -4,6 +4,7 @@
 #include "ui/dialogs/inputbox.h"
 
 #include "runtime/dialogs.h"
+#include "ui/fixedstate.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -58,6 +59,7 @@ void shareIcons(const QDialogButtonBox &buttons)
 InputBox::InputBox(const QString &prompt, const QString &title, QWidget *parent)
     : QDialog(parent), m_edit(new QLineEdit(this))
 {
+    installEventFilter(new FixedState(this));
     // Left untitled, the window system would name the prompt after the executable.
     setWindowTitle(title.isEmpty() ? QString::fromLatin1(runtime::Dialogs::displayName) : title);
     setObjectName(QStringLiteral("inputBox"));

@@ -3,6 +3,8 @@
 
 #include "ui/dialogs/questionbox.h"
 
+#include "ui/fixedstate.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +23,7 @@ QuestionBox::QuestionBox(const QString &prompt, const QString &title, const QStr
                          QWidget *parent)
     : QMessageBox(QMessageBox::NoIcon, title, prompt, QMessageBox::Yes | QMessageBox::No, parent)
 {
+    installEventFilter(new FixedState(this));
     setTextFormat(Qt::PlainText);
     setDefaultButton(QMessageBox::Yes);
     // Orca 51 names a question's window and its focused button, but reads
