@@ -107,6 +107,8 @@ private slots:
     void promptsShareTheirButtonIcons();
     void answeredPromptStaysUntilTheNextDialog();
     void reportShowsNumberAndText();
+    void fixedWindowsRefuseLargerStates_data();
+    void fixedWindowsRefuseLargerStates();
 };
 
 void TestDispatch::exitButtonEndsAtOnce()
@@ -436,4 +438,46 @@ void TestDispatch::reportShowsNumberAndText()
 }
 
 QTEST_MAIN(TestDispatch)
+// The game window and its dialogs are of one size each: a maximised or
+// full-screen state, asked for by a title bar's button or the compositor, is
+// handed straight back. (Their size under a compositor that grants the state
+// is checked by the desktop tests; here the fixed size alone holds it.)
+void TestDispatch::fixedWindowsRefuseLargerStates_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<Qt::WindowState>("state");
+    for (const char *which : {"window", "prompt", "question"}) {
+        QTest::addRow("%s maximised", which) << QString::fromLatin1(which) << Qt::WindowMaximized;
+        QTest::addRow("%s full screen", which) << QString::fromLatin1(which) << Qt::WindowFullScreen;
+    }
+}
+
+void TestDispatch::fixedWindowsRefuseLargerStates()
+{
+    QFETCH(QString, which);
+    QFETCH(Qt::WindowState, state);
+    Qt::WindowStates after = state;
+    const auto ask = [&](QWidget *window) {
+        window->setWindowState(window->windowState() | state);
+        after = window->windowState();
+    };
+    if (which == "window") {
+        TestWindow w;
+        ask(&w.window);
+    } else {
+        ui::WidgetDialogs dialogs({});
+        whenDialogShows([&](QWidget *dialog) {
+            ask(dialog);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        if (which == "prompt")
+            dialogs.inputBox(QStringLiteral("Please Enter a Word."), QString());
+        else
+            dialogs.messageBox(QStringLiteral("Do you want to play with drag and drop?"),
+                               QStringLiteral("Selection"), QString());
+    }
+    QVERIFY2(!(after & (Qt::WindowMaximized | Qt::WindowFullScreen)),
+             qPrintable(QString::number(int(after), 16)));
+}
+
 #include "tst_dispatch.moc"
