@@ -15,7 +15,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <algorithm>
 
 namespace
 {
@@ -275,18 +274,12 @@ void DesktopGame::keepEvidence(const QString &name) const
         shown |= w.frame;
     }
     saveScreenshotOf(shown, name);
-    // The game's keys and windows as the compositor told them, in order: all
-    // in a file, the last of them in the test's output.
-    QByteArrayList events;
-    for (const QByteArray &line : protocolLog().split('\n'))
-        if (line.contains("wl_keyboard") || line.contains("xdg_toplevel") ||
-            line.contains("xdg_surface"))
-            events.append(line);
-    for (qsizetype i = std::max<qsizetype>(0, events.size() - 16); i < events.size(); ++i)
-        qWarning("%s", events[i].constData());
+    // The game's keys and windows as the compositor told them: all in a
+    // file, the last of them in the test's output.
+    handwork::warnWindowEvents(protocolLog());
     QFile file(QStringLiteral(SCREENSHOT_DIR "/%1-%2.log").arg(m_tag, name));
     if (file.open(QIODevice::WriteOnly))
-        file.write(events.join('\n') + '\n');
+        file.write(handwork::windowEvents(protocolLog()).join('\n') + '\n');
 }
 
 QByteArray DesktopGame::protocolLog() const

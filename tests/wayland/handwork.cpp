@@ -11,6 +11,7 @@
 #include <QList>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace handwork
@@ -184,6 +185,23 @@ bool drag(VirtualHand &hand, const std::function<QByteArray()> &log, QPoint star
         return false;
     }
     return true;
+}
+
+QByteArrayList windowEvents(const QByteArray &log)
+{
+    QByteArrayList events;
+    for (const QByteArray &line : log.split('\n'))
+        if (line.contains("wl_keyboard") || line.contains("xdg_toplevel") ||
+            line.contains("xdg_surface"))
+            events.append(line);
+    return events;
+}
+
+void warnWindowEvents(const QByteArray &log, qsizetype count)
+{
+    const QByteArrayList events = windowEvents(log);
+    for (qsizetype i = std::max<qsizetype>(0, events.size() - count); i < events.size(); ++i)
+        qWarning("%s", events[i].constData());
 }
 
 } // namespace handwork

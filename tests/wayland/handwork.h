@@ -43,6 +43,11 @@ struct LogLine {
 };
 
 LogLine parseLine(const QByteArray &line);
+// The lines of the log that tell of the game's keys, focus and windows, in
+// order: what a failed step shows of what the game was told and asked.
+QByteArrayList windowEvents(const QByteArray &log);
+// The last count of them, as warnings in the test's output.
+void warnWindowEvents(const QByteArray &log, qsizetype count = 24);
 // The id of the object that an argument names ("wl_surface@25", "new id
 // xdg_surface@28"); empty for nil.
 QByteArray idOf(const QByteArray &arg);

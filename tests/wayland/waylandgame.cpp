@@ -322,6 +322,7 @@ bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
         return false;
     if (waitForDialog(QStringLiteral("Selection")).isEmpty()) {
         qWarning("the drag question did not show");
+        handwork::warnWindowEvents(protocolLog());
         return false;
     }
     if (!key(dragAndDrop ? QStringLiteral("Return") : QStringLiteral("alt+n")))
