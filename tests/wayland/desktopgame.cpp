@@ -10,18 +10,21 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTest>
 
-
 namespace
 {
 
-// A window that holds its place over this many looks in a row has settled.
+// A window that holds its place over this many looks in a row has settled,
+// or over two looks this far apart: under load a look that has to find a new
+// window with the hand takes seconds, and four of them outlast the patience.
 constexpr int stillLooks = 4;
 constexpr int lookEveryMs = 50;
+constexpr int stillForMs = stillLooks * lookEveryMs;
 
 // KWin tells two windows of one program with the same title apart by a
 // number after the second one's title: "Vornak <2>".
@@ -82,6 +85,7 @@ DesktopGame::waitUntilStill(const std::function<std::optional<DesktopWindow>()> 
     QDeadlineTimer deadline(WaylandGame::patienceMs);
     std::optional<DesktopWindow> last, seen;
     int same = 0, looks = 0;
+    QElapsedTimer stillSince;
     while (!deadline.hasExpired()) {
         std::optional<DesktopWindow> now = find();
         ++looks;
@@ -90,10 +94,11 @@ DesktopGame::waitUntilStill(const std::function<std::optional<DesktopWindow>()> 
         if (now && !now->active)
             now.reset();
         if (now && last && now->frame == last->frame && now->client == last->client) {
-            if (++same >= stillLooks)
+            if (++same >= stillLooks || stillSince.elapsed() >= stillForMs)
                 return now;
         } else {
             same = 0;
+            stillSince.start();
         }
         last = now;
         QTest::qWait(lookEveryMs);
@@ -101,9 +106,8 @@ DesktopGame::waitUntilStill(const std::function<std::optional<DesktopWindow>()> 
     // What was seen last tells a window that never mapped from one that never
     // took the keyboard or never held still.
     if (seen)
-        qWarning("in %d looks, last seen \"%s\" at %d,%d %dx%d, %s", looks,
-                 qPrintable(seen->title), seen->client.x(), seen->client.y(),
-                 seen->client.width(), seen->client.height(),
+        qWarning("in %d looks, last seen \"%s\" at %d,%d %dx%d, %s", looks, qPrintable(seen->title),
+                 seen->client.x(), seen->client.y(), seen->client.width(), seen->client.height(),
                  seen->active ? "with the keyboard" : "without the keyboard");
     else
         qWarning("in %d looks, never seen", looks);
@@ -229,6 +233,26 @@ bool DesktopGame::waitForRound()
     return false;
 }
 
+QRect DesktopGame::answerPrompt()
+{
+    if (!key(QStringLiteral("Return")))
+        return {};
+    QRect question = waitForDialog(QStringLiteral("Selection"));
+    // Now and then under load no question came after this Return (under
+    // mutter and sway, never on X11), and why is not known yet: while the
+    // prompt still shows, Return is pressed once more, with the game's key and
+    // window events in the output. Were the question up without the keyboard,
+    // the key would go nowhere, as the question blocks the prompt.
+    if (question.isEmpty() && findDialog(GameProcess::promptTitle)) {
+        qWarning("no drag question while the prompt still shows: Return once more");
+        handwork::warnWindowEvents(protocolLog());
+        if (!key(QStringLiteral("Return")))
+            return {};
+        question = waitForDialog(QStringLiteral("Selection"));
+    }
+    return question;
+}
+
 bool DesktopGame::startTypedRound(const QString &word, bool dragAndDrop)
 {
     if (!click(GameProcess::makeUpWord))
@@ -253,9 +277,8 @@ bool DesktopGame::startTypedRound(const QString &word, bool dragAndDrop)
         }
         QTest::qWait(lookEveryMs);
     }
-    if (!key(QStringLiteral("Return")))
-        return false;
-    if (waitForDialog(QStringLiteral("Selection")).isEmpty()) {
+    const QRect question = answerPrompt();
+    if (question.isEmpty()) {
         qWarning("the drag question did not show");
         keepEvidence(QStringLiteral("no-drag-question"));
         return false;

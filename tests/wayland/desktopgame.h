@@ -43,6 +43,9 @@ public:
     bool clickOnScreen(QPoint at, int times = 1);
     bool drag(QPoint from, QPoint to);
     bool startTypedRound(const QString &word, bool dragAndDrop);
+    // Return on the word prompt, which has its word; the drag question's
+    // client area once it shows, empty if it never does.
+    QRect answerPrompt();
     bool key(const QString &keys);
     bool type(const QString &text);
 

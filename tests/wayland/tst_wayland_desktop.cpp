@@ -251,7 +251,7 @@ void TestWaylandDesktop::dialogsBelongToTheWindow()
     QVERIFY(game.clickOnScreen(game.findDialog(GameProcess::promptTitle)->client.center()));
     QVERIFY(!game.waitForDialog(GameProcess::promptTitle).isEmpty());
     QVERIFY(game.type(QStringLiteral("Quesk")));
-    QVERIFY(game.key(QStringLiteral("Return")));
+    QVERIFY(!game.answerPrompt().isEmpty());
     checkDialog(*m_desktop, game, main, QStringLiteral("Selection"));
     if (QTest::currentTestFailed())
         return;

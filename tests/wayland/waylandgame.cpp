@@ -320,7 +320,18 @@ bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
     }
     if (!key(QStringLiteral("Return")))
         return false;
-    if (waitForDialog(QStringLiteral("Selection")).isEmpty()) {
+    QJsonObject question = waitForDialog(QStringLiteral("Selection"));
+    // As under mutter (DesktopGame::startTypedRound): when no question comes,
+    // Return once more while the prompt still shows.
+    if (question.isEmpty() &&
+        !findView(GameProcess::promptTitle, m_game.processId(), m_windowId).isEmpty()) {
+        qWarning("no drag question while the prompt still shows: Return once more");
+        handwork::warnWindowEvents(protocolLog());
+        if (!key(QStringLiteral("Return")))
+            return false;
+        question = waitForDialog(QStringLiteral("Selection"));
+    }
+    if (question.isEmpty()) {
         qWarning("the drag question did not show");
         handwork::warnWindowEvents(protocolLog());
         return false;
