@@ -13,6 +13,7 @@ namespace app
 void installProcessWide()
 {
     ui::resolveLayoutFonts();
+    ui::useWindowFontForApplication();
     ui::installAccessibleInterfaces();
     ui::HiddenStateFilter::install();
 }

@@ -7,9 +7,10 @@ namespace app
 {
 
 // What the whole application shares, made once, at start-up, before the
-// window is built: the installed families of the layout's fonts, and the
-// accessible interfaces of the program's own controls with the filter of
-// their state changes. The window and its controls set up only themselves.
+// window is built: the installed families of the layout's fonts, the window's
+// font as the application's, and the accessible interfaces of the program's
+// own controls with the filter of their state changes. The window and its
+// controls set up only themselves.
 void installProcessWide();
 
 } // namespace app

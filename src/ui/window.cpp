@@ -34,14 +34,6 @@ namespace ui
 namespace
 {
 
-QFont fontOf(const FontSpec &row)
-{
-    QFont font(layoutFamily(row.family));
-    font.setPointSizeF(row.points);
-    font.setWeight(QFont::Weight(row.weight));
-    return font;
-}
-
 qreal screenDpi()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -104,7 +96,7 @@ void applyProperties(QWidget *widget, const ControlSpec &row)
     if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && row.centred)
         edit->setAlignment(Qt::AlignCenter);
     if (row.font.family)
-        widget->setFont(fontOf(row.font));
+        widget->setFont(layoutFont(row.font));
     widget->setEnabled(row.enabled);
     widget->setVisible(row.visible);
 }
@@ -116,7 +108,7 @@ Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi()), m_style
     m_style->setParent(this);
     setObjectName(QString::fromLatin1(windowName));
     setWindowTitle(QString::fromLatin1(windowCaption));
-    setFont(fontOf(windowFont));
+    setFont(layoutFont(windowFont));
     setFixedSize(m_twips.toPixels(QRect(QPoint(), clientArea)).size());
     // A window of one size offers no maximise button: Qt asks for one on
     // every window unless the flags are spelled out.

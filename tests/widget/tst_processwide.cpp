@@ -3,12 +3,17 @@
 
 #include "testwindow.h"
 #include "ui/controls/picturebox.h"
+#include "ui/dialogs/inputbox.h"
+#include "ui/dialogs/questionbox.h"
 
 #include <QAccessible>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <memory>
 
 namespace
 {
@@ -29,6 +34,18 @@ QColor windowColour(const TestWindow &w)
     return w.window.palette().color(QPalette::Window);
 }
 
+enum class Dialog { Prompt, Question };
+
+std::unique_ptr<QWidget> makeDialog(Dialog kind)
+{
+    if (kind == Dialog::Prompt)
+        return std::make_unique<ui::InputBox>(QStringLiteral("Enter a word"),
+                                              QStringLiteral("Vornak"));
+    return std::make_unique<ui::QuestionBox>(
+        QStringLiteral("Do you want to play with drag and drop?"), QStringLiteral("Selection"),
+        QStringLiteral("No: letter buttons"));
+}
+
 } // namespace
 
 // The accessible interfaces and their update handler are the application's:
@@ -39,6 +56,9 @@ class TestProcessWide : public QObject
 private slots:
     void windowsLeaveTheProcessAlone();
     void secondWindowBehavesAsTheFirst();
+    void applicationHasTheWindowsFont();
+    void dialogsKeepTheDesktopsFont_data();
+    void dialogsKeepTheDesktopsFont();
 };
 
 void TestProcessWide::windowsLeaveTheProcessAlone()
@@ -75,6 +95,37 @@ void TestProcessWide::secondWindowBehavesAsTheFirst()
         QCOMPARE(QFontInfo(w->window.cmdLetter(0)->font()).family(), installedFamily);
         QTRY_COMPARE(windowColour(*w), dark);
     }
+}
+
+// A text box made hidden lays out its empty text in the application's font,
+// so the window's font is the application's: the window loads one font.
+void TestProcessWide::applicationHasTheWindowsFont()
+{
+    QCOMPARE(QFontInfo(QApplication::font()).family(), installedFamily);
+    QCOMPARE(QApplication::font().pointSizeF(), 8.0);
+}
+
+void TestProcessWide::dialogsKeepTheDesktopsFont_data()
+{
+    QTest::addColumn<Dialog>("kind");
+    QTest::newRow("word prompt") << Dialog::Prompt;
+    QTest::newRow("question") << Dialog::Question;
+}
+
+// The layout gives the window its font, not the dialogs: they keep the
+// desktop's, in all their text.
+void TestProcessWide::dialogsKeepTheDesktopsFont()
+{
+    QFETCH(Dialog, kind);
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const std::unique_ptr<QWidget> dialog = makeDialog(kind);
+    dialog->ensurePolished();
+    QCOMPARE(QFontInfo(dialog->font()).family(), QFontInfo(desktop).family());
+    QCOMPARE(dialog->font().pointSizeF(), desktop.pointSizeF());
+    const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+    QVERIFY(!labels.isEmpty());
+    for (const QLabel *label : labels)
+        QCOMPARE(QFontInfo(label->font()).family(), QFontInfo(desktop).family());
 }
 
 QTEST_MAIN(TestProcessWide)

@@ -5,6 +5,7 @@
 
 #include "runtime/dialogs.h"
 #include "ui/fixedstate.h"
+#include "ui/look/layoutfonts.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ InputBox::InputBox(const QString &prompt, const QString &title, QWidget *parent)
     : QDialog(parent), m_edit(new QLineEdit(this))
 {
     installEventFilter(new FixedState(this));
+    setFont(desktopFont());
     // Left untitled, the window system would name the prompt after the executable.
     setWindowTitle(title.isEmpty() ? QString::fromLatin1(runtime::Dialogs::displayName) : title);
     setObjectName(QStringLiteral("inputBox"));

@@ -4,6 +4,7 @@
 #include "ui/dialogs/questionbox.h"
 
 #include "ui/fixedstate.h"
+#include "ui/look/layoutfonts.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -24,6 +25,7 @@ QuestionBox::QuestionBox(const QString &prompt, const QString &title, const QStr
     : QMessageBox(QMessageBox::NoIcon, title, prompt, QMessageBox::Yes | QMessageBox::No, parent)
 {
     installEventFilter(new FixedState(this));
+    setFont(desktopFont());
     setTextFormat(Qt::PlainText);
     setDefaultButton(QMessageBox::Yes);
     // Orca 51 names a question's window and its focused button, but reads

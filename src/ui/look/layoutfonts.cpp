@@ -5,6 +5,7 @@
 
 #include "ui/layout.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
 
@@ -61,6 +62,29 @@ QString layoutFamily(const char *family)
 {
     const QString name = QString::fromLatin1(family);
     return resolvedFamilies().value(name, name);
+}
+
+QFont layoutFont(const FontSpec &spec)
+{
+    QFont font(layoutFamily(spec.family));
+    font.setPointSizeF(spec.points);
+    font.setWeight(QFont::Weight(spec.weight));
+    return font;
+}
+
+void useWindowFontForApplication()
+{
+    // A text box lays out its empty text in the application's font as it is
+    // made, before it takes its own. With the desktop's font there, the ten
+    // hidden letter slots loaded a second font before the window mapped:
+    // 4.9 of 57.7 million instructions, and the 192 KB of its file
+    // (docs/benchmarks.md).
+    QApplication::setFont(layoutFont(windowFont));
+}
+
+QFont desktopFont()
+{
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
 }
 
 } // namespace ui

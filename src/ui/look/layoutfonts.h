@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 namespace ui
@@ -16,5 +17,17 @@ void resolveLayoutFonts();
 // The family a control asks for to get the layout's font `family`: as
 // resolved at start-up, or the name itself.
 QString layoutFamily(const char *family);
+
+struct FontSpec;
+
+// The font a control asks for to get the layout's font `spec`.
+QFont layoutFont(const FontSpec &spec);
+
+// Makes the window's font the application's, once, at start-up.
+void useWindowFontForApplication();
+
+// The desktop's own font, which the dialogs keep: the layout names no font
+// for them.
+QFont desktopFont();
 
 } // namespace ui
