@@ -29,7 +29,11 @@ QRect glyphsOf(const QFont &font, const QRect &box, int flags, const QString &te
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
-        painter.setFont(font);
+        // Every property given: a painter on an image fills the font's
+        // unset ones from the application's font, as a widget's does not.
+        QFont complete;
+        complete.fromString(font.toString());
+        painter.setFont(complete);
         painter.setPen(Qt::black);
         painter.drawText(QRect(QPoint(margin, margin), box.size()), flags | Qt::TextDontClip, text);
     }
