@@ -30,9 +30,20 @@ void FixedState::keepSize(QWidget *window)
 bool FixedState::eventFilter(QObject *watched, QEvent *event)
 {
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (event->type() == QEvent::WindowStateChange && widget && widget->isWindow() &&
-        widget->minimumSize() == widget->maximumSize() && (widget->windowState() & largerStates)) {
+    if (!widget || !widget->isWindow() || widget->minimumSize() != widget->maximumSize())
+        return QObject::eventFilter(watched, event);
+    // The state as the window system reports it.
+    if (event->type() == QEvent::WindowStateChange && (widget->windowState() & largerStates)) {
         widget->setWindowState(widget->windowState() & ~largerStates);
+        keepSize(widget);
+    }
+    // Qt's own title bar asks the native window for the larger state, and
+    // newer Qt takes the compositor's granted size before it reports the
+    // state: handed back at that resize, before the window paints at it.
+    QWindow *native = widget->windowHandle();
+    if (event->type() == QEvent::Resize && native && (native->windowStates() & largerStates) &&
+        widget->size() != widget->minimumSize()) {
+        native->setWindowStates(native->windowStates() & ~largerStates);
         keepSize(widget);
     }
     return QObject::eventFilter(watched, event);

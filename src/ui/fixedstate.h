@@ -12,9 +12,10 @@ namespace ui
 
 // Keeps a window of one size out of the maximised and full-screen states,
 // whoever asks: Qt's own title bar offers maximise on every window, and newer
-// compositors grant it. The state is handed back as it arrives, before the
-// window draws itself at the granted size, which asks the compositor to undo
-// it. Installed as an event filter on the window it keeps.
+// compositors grant it. The state is handed back as it arrives, or with the
+// granted size where that comes first, before the window draws itself at
+// that size, which asks the compositor to undo it. Installed as an event
+// filter on the window it keeps.
 class FixedState : public QObject
 {
 public:
