@@ -142,9 +142,10 @@ QList<QList<QPoint>> brightPatches(const QImage &shot, const QList<QRect> &other
 } // namespace
 
 MutterDesktop::MutterDesktop()
-    : m_hand(std::make_unique<VirtualHand>(
-          QStringLiteral(REMOTE_DESKTOP),
-          QStringList{QString::number(screen.width()), QString::number(screen.height())}))
+    : m_hand(std::make_unique<VirtualHand>(QStringLiteral(REMOTE_DESKTOP),
+                                           QStringList{QString::number(screen.width()),
+                                                       QString::number(screen.height()),
+                                                       QString::number(int(scale()))}))
 {
 }
 

@@ -64,9 +64,11 @@ public:
             dup2(fds[1], STDOUT_FILENO);
             close(fds[0]);
             close(fds[1]);
+            // Scaled to the screen's logical size: at an output scale of 2 the
+            // stream has twice as many pixels each way.
             execlp("gst-launch-1.0", "gst-launch-1.0", "-q", "pipewiresrc", path.c_str(),
-                   "always-copy=true", "!", "videoconvert", "!", caps.c_str(), "!", "fdsink",
-                   "fd=1", "sync=false", static_cast<char *>(nullptr));
+                   "always-copy=true", "!", "videoconvert", "!", "videoscale", "!", caps.c_str(),
+                   "!", "fdsink", "fd=1", "sync=false", static_cast<char *>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -123,8 +125,9 @@ class Hand : public QObject
 {
     Q_OBJECT
 public:
-    bool start(int width, int height)
+    bool start(int width, int height, int scale)
     {
+        m_scale = scale;
         QDBusConnection bus = QDBusConnection::sessionBus();
         QDBusInterface desktop(service, QStringLiteral("/org/gnome/Mutter/RemoteDesktop"), service,
                                bus);
@@ -180,8 +183,9 @@ public:
         if (verb == "move") {
             double x = -1, y = -1;
             words >> x >> y;
+            // The stream's own pixels: the output's, scale times the logical ones.
             return call(QStringLiteral("NotifyPointerMotionAbsolute"),
-                        {m_stream, x + 0.5, y + 0.5});
+                        {m_stream, (x + 0.5) * m_scale, (y + 0.5) * m_scale});
         } else if (verb == "down" || verb == "up") {
             return call(QStringLiteral("NotifyPointerButton"), {int(BTN_LEFT), verb == "down"});
         } else if (verb == "key" || verb == "type") {
@@ -243,6 +247,7 @@ private:
     std::unique_ptr<QDBusInterface> m_session;
     QString m_stream;
     uint m_node = 0;
+    int m_scale = 1;
     std::unique_ptr<Frames> m_frames;
 };
 
@@ -251,12 +256,12 @@ private:
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: remotedesktop WIDTH HEIGHT\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: remotedesktop WIDTH HEIGHT [SCALE]\n");
         return 2;
     }
     Hand hand;
-    if (!hand.start(std::atoi(argv[1]), std::atoi(argv[2])))
+    if (!hand.start(std::atoi(argv[1]), std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 1))
         return 1;
     std::cout << "ready" << std::endl;
     for (std::string line; std::getline(std::cin, line);) {
