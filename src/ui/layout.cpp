@@ -42,9 +42,9 @@ int letterTileTab(int i)
     return 40 + i;
 }
 
-constexpr FontSpec letterFont{"MS Sans Serif", 13.5, 400};
+constexpr RowFont letterFont{"MS Sans Serif", 13.5, 400};
 
-constexpr ControlSpec table[] = {
+constexpr ControlRow table[] = {
     {.name = "lblDisplay", .kind = Kind::Label, .rect = {1440, 0, 4335, 495}, .tabIndex = 38},
     {.name = "picVornak", .kind = Kind::Picture, .rect = {1560, 480, 4095, 3615}, .tabIndex = 2},
     {.name = "Frame1",
@@ -131,27 +131,27 @@ constexpr ControlSpec table[] = {
 
 } // namespace
 
-std::span<const ControlSpec> layoutTable()
+std::span<const ControlRow> layoutTable()
 {
     return table;
 }
 
-const ControlSpec &layoutOf(const char *name)
+const ControlRow &layoutOf(const char *name)
 {
-    for (const ControlSpec &row : table)
+    for (const ControlRow &row : table)
         if (std::strcmp(row.name, name) == 0)
             return row;
     throw std::invalid_argument(name);
 }
 
-QRect twipsRect(const ControlSpec &row, int index)
+QRect twipsRect(const ControlRow &row, int index)
 {
     if (!row.place)
         return row.rect;
     return {row.place(index), row.rect.size()};
 }
 
-int tabIndexOf(const ControlSpec &row, int index)
+int tabIndexOf(const ControlRow &row, int index)
 {
     return row.tabOf ? row.tabOf(index) : row.tabIndex;
 }

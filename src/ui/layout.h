@@ -13,7 +13,8 @@ namespace ui
 
 enum class Kind { Label, Picture, Frame, Option, List, Slot, Button, Tile, Timer };
 
-struct FontSpec {
+// The font that a row of the layout gives its control.
+struct RowFont {
     const char *family = nullptr; // nullptr: the window's default font
     qreal points = 0;
     int weight = 400;
@@ -22,7 +23,7 @@ struct FontSpec {
 // One row of the window layout. Places and sizes are in twips from the
 // container's upper-left corner. A control array has count members, each
 // placed and tab-ordered by the row's functions of the member's index.
-struct ControlSpec {
+struct ControlRow {
     const char *name;
     Kind kind;
     const char *container = nullptr; // nullptr: the window's client area
@@ -30,7 +31,7 @@ struct ControlSpec {
     QRect rect{};
     QPoint (*place)(int index) = nullptr;
     const char *caption = "";
-    FontSpec font{};
+    RowFont font{};
     bool visible = true;
     int tabIndex = -1; // -1: no tab index (the timer)
     int (*tabOf)(int index) = nullptr;
@@ -56,13 +57,13 @@ inline constexpr const char *indexProperty = "index";
 inline constexpr const char *windowCaption = VORNAK_DISPLAY_NAME;
 inline constexpr QSize clientArea{7230, 6840};
 // The window's own font, sized for the layout rather than taken from the desktop.
-inline constexpr FontSpec windowFont{"MS Sans Serif", 8};
+inline constexpr RowFont windowFont{"MS Sans Serif", 8};
 
-std::span<const ControlSpec> layoutTable();
-const ControlSpec &layoutOf(const char *name);
+std::span<const ControlRow> layoutTable();
+const ControlRow &layoutOf(const char *name);
 
 // The rect of one control, or of member index of a control array, in twips.
-QRect twipsRect(const ControlSpec &row, int index);
-int tabIndexOf(const ControlSpec &row, int index);
+QRect twipsRect(const ControlRow &row, int index);
+int tabIndexOf(const ControlRow &row, int index);
 
 } // namespace ui

@@ -40,7 +40,7 @@ qreal screenDpi()
     return screen ? screen->logicalDotsPerInchY() : 96.0;
 }
 
-QWidget *makeWidget(const ControlSpec &row, QWidget *parent)
+QWidget *makeWidget(const ControlRow &row, QWidget *parent)
 {
     const QString caption = QString::fromUtf8(row.caption);
     switch (row.kind) {
@@ -85,7 +85,7 @@ QWidget *makeWidget(const ControlSpec &row, QWidget *parent)
     return nullptr;
 }
 
-void applyProperties(QWidget *widget, const ControlSpec &row)
+void applyProperties(QWidget *widget, const ControlRow &row)
 {
     if (auto *label = qobject_cast<QLabel *>(widget); label && row.centred)
         label->setAlignment(Qt::AlignCenter);
@@ -121,7 +121,7 @@ Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi()), m_style
     // again among all children by name, and sorting the arrays by index, took
     // 0.9 of the 52 million instructions that this constructor ran.
     Made made;
-    for (const ControlSpec &row : layoutTable())
+    for (const ControlRow &row : layoutTable())
         for (int i = 0; i < std::max(row.count, 1); ++i)
             made[row.name].append(create(row, row.count > 0 ? i : -1, made));
 
@@ -229,7 +229,7 @@ void Window::nameForScreenReaders()
     picVornak->setAccessibleName(QStringLiteral("Gallows"));
 }
 
-QObject *Window::create(const ControlSpec &row, int index, const Made &made)
+QObject *Window::create(const ControlRow &row, int index, const Made &made)
 {
     QObject *object = nullptr;
     if (row.kind == Kind::Timer) {
@@ -278,7 +278,7 @@ void Window::orderTabs(const Made &made)
         QWidget *widget;
     };
     std::vector<Stop> stops;
-    for (const ControlSpec &row : layoutTable()) {
+    for (const ControlRow &row : layoutTable()) {
         const QObjectList &controls = made.at(row.name);
         for (qsizetype i = 0; i < controls.size(); ++i) {
             auto *widget = qobject_cast<QWidget *>(controls.at(i));

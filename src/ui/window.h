@@ -29,7 +29,7 @@ class OptionButton;
 class PictureBox;
 class Timer;
 class WindowStyle;
-struct ControlSpec;
+struct ControlRow;
 
 // The game window with every control of the layout table, addressed by the
 // names and indexes the procedures use. It knows nothing of the rules.
@@ -87,7 +87,7 @@ protected:
 private:
     // Each row's controls as they are made, in index order.
     using Made = std::map<std::string_view, QObjectList>;
-    QObject *create(const ControlSpec &row, int index, const Made &made);
+    QObject *create(const ControlRow &row, int index, const Made &made);
     void takeDesktopPalette();
     template <class T> static T *control(const Made &made, const char *name);
     template <class T> static ControlArray<T> members(const Made &made, const char *name);

@@ -33,7 +33,7 @@ constexpr const char *installedFamily = "Liberation Sans";
 // Asked for by an installed name, a font is matched at once. A name that is
 // not installed costs Qt a search of its fallbacks first, and a substitute
 // counts as a fallback, so it is searched again for the substitute's.
-void resolve(const QStringList &installed, const FontSpec &font)
+void resolve(const QStringList &installed, const RowFont &font)
 {
     if (!font.family)
         return;
@@ -53,7 +53,7 @@ void resolveLayoutFonts()
     // for no aliases: a million instructions or more for each name.
     const QStringList installed = QFontDatabase::families();
     resolve(installed, windowFont);
-    for (const ControlSpec &row : layoutTable())
+    for (const ControlRow &row : layoutTable())
         resolve(installed, row.font);
 #endif
 }
@@ -64,11 +64,11 @@ QString layoutFamily(const char *family)
     return resolvedFamilies().value(name, name);
 }
 
-QFont layoutFont(const FontSpec &spec)
+QFont layoutFont(const RowFont &given)
 {
-    QFont font(layoutFamily(spec.family));
-    font.setPointSizeF(spec.points);
-    font.setWeight(QFont::Weight(spec.weight));
+    QFont font(layoutFamily(given.family));
+    font.setPointSizeF(given.points);
+    font.setWeight(QFont::Weight(given.weight));
     return font;
 }
 

@@ -18,10 +18,10 @@ void resolveLayoutFonts();
 // resolved at start-up, or the name itself.
 QString layoutFamily(const char *family);
 
-struct FontSpec;
+struct RowFont;
 
-// The font a control asks for to get the layout's font `spec`.
-QFont layoutFont(const FontSpec &spec);
+// The font a control asks for to get the font that its row of the layout gives it.
+QFont layoutFont(const RowFont &given);
 
 // Makes the window's font the application's, once, at start-up.
 void useWindowFontForApplication();
