@@ -40,11 +40,12 @@ bool FixedState::eventFilter(QObject *watched, QEvent *event)
     // Qt's own title bar asks the native window for the larger state, and
     // newer Qt takes the compositor's granted size before it reports the
     // state: handed back at that resize, before the window paints at it.
-    QWindow *native = widget->windowHandle();
-    if (event->type() == QEvent::Resize && native && (native->windowStates() & largerStates) &&
-        widget->size() != widget->minimumSize()) {
-        native->setWindowStates(native->windowStates() & ~largerStates);
-        keepSize(widget);
+    if (event->type() == QEvent::Resize && widget->size() != widget->minimumSize()) {
+        QWindow *native = widget->windowHandle();
+        if (native && (native->windowStates() & largerStates)) {
+            native->setWindowStates(native->windowStates() & ~largerStates);
+            keepSize(widget);
+        }
     }
     return QObject::eventFilter(watched, event);
 }
