@@ -437,7 +437,6 @@ void TestDispatch::reportShowsNumberAndText()
     QVERIFY(text.contains(QStringLiteral("Subscript out of range")));
 }
 
-QTEST_MAIN(TestDispatch)
 // The game window and its dialogs are of one size each: a maximised or
 // full-screen state, asked for by a title bar's button or the compositor, is
 // handed straight back. (Their size under a compositor that grants the state
@@ -480,4 +479,5 @@ void TestDispatch::fixedWindowsRefuseLargerStates()
              qPrintable(QString::number(int(after), 16)));
 }
 
+QTEST_MAIN(TestDispatch)
 #include "tst_dispatch.moc"
