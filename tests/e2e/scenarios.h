@@ -3,10 +3,12 @@
 
 #pragma once
 
-// The rounds a player plays end to end, written once and run by each display
-// server's driver: GameProcess on X11 (tst_e2e_start, tst_e2e_round) and
-// WaylandGame on sway (tst_wayland). Each scenario takes the game with its
-// window shown, and a tag that its screenshots' names begin with.
+// The rounds a player plays end to end, written once and run by each
+// desktop's driver: GameProcess on X11 (tst_e2e_start, tst_e2e_round and
+// the others of tests/e2e), WaylandGame on sway (tst_wayland) and
+// DesktopGame under mutter and KWin (tst_wayland_desktop). Each scenario
+// takes the game with its window shown, and a tag that its screenshots'
+// names begin with.
 
 #include "gameprocess.h"
 #include "places.h"

@@ -12,8 +12,8 @@ namespace ui
 
 // Prompt, one line of text, OK and Cancel. Unlike QInputDialog it shows its
 // prompt as plain text and does not cut long input short. An answer (OK,
-// Cancel, Return, Escape, the close box) sets the result and is announced,
-// but leaves the box on the screen until dismiss(): a screen reader then
+// Cancel, Return, Escape, the close box) sets the result and emits
+// answered(), but leaves the box on the screen until dismiss(): a screen reader then
 // sees the next dialog take over from it (WidgetDialogs). So it is shown
 // with show() and waited on for answered(); exec() would not return.
 class InputBox : public QDialog
