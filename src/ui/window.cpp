@@ -123,7 +123,7 @@ Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi()), m_style
     Made made;
     for (const ControlRow &row : layoutTable())
         for (int i = 0; i < std::max(row.count, 1); ++i)
-            made[row.name].append(create(row, row.count > 0 ? i : -1, made));
+            made[row.name].append(makeControl(row, row.count > 0 ? i : -1, made));
 
     lblDisplay = control<QLabel>(made, "lblDisplay");
     picVornak = control<PictureBox>(made, "picVornak");
@@ -229,7 +229,7 @@ void Window::nameForScreenReaders()
     picVornak->setAccessibleName(QStringLiteral("Gallows"));
 }
 
-QObject *Window::create(const ControlRow &row, int index, const Made &made)
+QObject *Window::makeControl(const ControlRow &row, int index, const Made &made)
 {
     QObject *object = nullptr;
     if (row.kind == Kind::Timer) {
