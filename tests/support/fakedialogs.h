@@ -9,10 +9,13 @@
 #include <QString>
 #include <deque>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 // Dialogs whose answers a test scripts in advance. Every dialog shown is
-// recorded; one that was not scripted is a fault of the test.
+// recorded; one that was not scripted throws, which the dispatcher reports as
+// a runtime error. Reports are read once, with takeReports(): TestWindow
+// fails a test that leaves one unread.
 class FakeDialogs : public runtime::Dialogs
 {
 public:
@@ -25,7 +28,6 @@ public:
     std::deque<int> messageAnswers;
     std::deque<QString> inputAnswers;
     std::vector<Shown> shown;
-    std::vector<std::pair<int, QString>> reports;
 
     int messageBox(const QString &prompt, const QString &title, const QString &detail) override
     {
@@ -49,6 +51,12 @@ public:
 
     void report(const runtime::RuntimeError &error) override
     {
-        reports.emplace_back(error.number(), error.description());
+        m_reports.emplace_back(error.number(), error.description());
     }
+
+    // The runtime errors reported since the last call: number and description.
+    std::vector<std::pair<int, QString>> takeReports() { return std::exchange(m_reports, {}); }
+
+private:
+    std::vector<std::pair<int, QString>> m_reports;
 };

@@ -122,7 +122,7 @@ void TestDispatch::exitButtonEndsAtOnce()
     emit w.window.Timer1->timer();
     QTest::mouseClick(w.window.picVornak, Qt::LeftButton);
     QVERIFY(w.dialogs.shown.empty());
-    QVERIFY(w.dialogs.reports.empty());
+    QVERIFY(w.dialogs.takeReports().empty());
 }
 
 void TestDispatch::exitEndsTheCallerToo()
@@ -177,12 +177,13 @@ void TestDispatch::runtimeErrorIsReportedAndEnds()
         w.dispatcher.run([] { throw std::runtime_error("broken"); });
     }
     QVERIFY(!resumed);
-    QCOMPARE(w.dialogs.reports.size(), std::size_t(1));
-    QCOMPARE(w.dialogs.reports.front().first, number);
-    QVERIFY(!w.dialogs.reports.front().second.isEmpty());
+    const auto reports = w.dialogs.takeReports();
+    QCOMPARE(reports.size(), std::size_t(1));
+    QCOMPARE(reports.front().first, number);
+    QVERIFY(!reports.front().second.isEmpty());
     QCOMPARE(w.exitStatus, app::Dispatcher::errorStatus);
     QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
-    QCOMPARE(w.dialogs.reports.size(), std::size_t(1));
+    QVERIFY(w.dialogs.takeReports().empty());
 }
 
 void TestDispatch::messageBox_data()

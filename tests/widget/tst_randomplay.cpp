@@ -557,7 +557,7 @@ QString differences(TestWindow &w, const Model &m)
         check("window shown after exit", w.window.isVisible(), false);
         return out.join(", ");
     }
-    check("reports", w.dialogs.reports.size(), std::size_t(0));
+    check("reports", w.dialogs.takeReports().size(), std::size_t(0));
     check("Word", s.Word, m.word);
     check("UpperWord", s.UpperWord, m.upper);
     check("WordLength", int(s.WordLength), m.wordLength);
