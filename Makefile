@@ -162,9 +162,11 @@ build-windows:
 	@cmake --build $(WINDOWS_BUILD_DIR) --target windows_package
 
 # The Windows build played end to end under wine, at 96 and 144 DPI, then
-# installed, started from its Start-menu entry and uninstalled.
+# installed, started from its Start-menu entry and uninstalled, and installed
+# and uninstalled around a player's files.
 test-windows: build-windows
 	@$(MAKE) build TESTING=ON CONFIGURE_ARGS=-DVORNAK_WERROR=ON >/dev/null
+	@cmake --build $(WINDOWS_BUILD_DIR) --target windowstyles
 	tests/windows/check-windows $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
 
 # The Windows build twice, in two fresh copies of the tree under other paths,

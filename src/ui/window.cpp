@@ -111,10 +111,11 @@ Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi()), m_style
     setFont(layoutFont(windowFont));
     setFixedSize(m_twips.toPixels(QRect(QPoint(), clientArea)).size());
     // A window of one size offers no maximise button: Qt asks for one on
-    // every window unless the flags are spelled out.
+    // every window unless the flags are spelled out. On Windows it also has
+    // no resizing frame only with the fixed-size hint.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     installEventFilter(new FixedState(this));
 
     // The controls are kept by their row as they are made: finding each one

@@ -61,6 +61,8 @@ InputBox::InputBox(const QString &prompt, const QString &title, QWidget *parent)
     : QDialog(parent), m_edit(new QLineEdit(this))
 {
     installEventFilter(new FixedState(this));
+    // Of one size once shown: on Windows without a resizing frame.
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setFont(desktopFont());
     // Left untitled, the window system would name the prompt after the executable.
     setWindowTitle(title.isEmpty() ? QString::fromLatin1(runtime::Dialogs::displayName) : title);
