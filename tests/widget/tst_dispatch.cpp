@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "dialoghand.h"
 #include "runtime/programend.h"
 #include "testwindow.h"
 #include "ui/controls/optionbutton.h"
@@ -24,53 +25,11 @@
 #include <QTimer>
 #include <functional>
 
+using dialoghand::buttonOf;
+using dialoghand::whenDialogShows;
+
 namespace
 {
-
-// Acts on the next modal dialog as soon as it shows and is active: its
-// buttons' access keys work only then. A check that fails inside act returns
-// from it with the dialog still open, and a dialog that never becomes active
-// fails the test at the deadline: either way the dialog is then closed, so
-// that the test fails at once instead of waiting in exec().
-void closeFailed(QWidget *shown)
-{
-    if (!QTest::currentTestFailed() || !shown || !shown->isVisible())
-        return;
-    if (auto *modal = qobject_cast<QDialog *>(shown))
-        modal->done(QDialog::Rejected);
-    else
-        shown->close();
-}
-
-void whenDialogShows(std::function<void(QWidget *)> act)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act, deadline = QDeadlineTimer(10000)] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (dialog && dialog->isActiveWindow()) {
-            poll->stop();
-            poll->deleteLater();
-            const QPointer<QWidget> shown = dialog;
-            act(dialog);
-            closeFailed(shown);
-        } else if (deadline.hasExpired()) {
-            poll->stop();
-            poll->deleteLater();
-            QTest::qFail(dialog ? "the dialog never became active" : "no dialog showed", __FILE__,
-                         __LINE__);
-            closeFailed(dialog);
-        }
-    });
-    poll->start(10);
-}
-
-QAbstractButton *buttonOf(QWidget *dialog, const QString &text)
-{
-    for (auto *button : dialog->findChildren<QAbstractButton *>())
-        if (button->text().remove(QLatin1Char('&')) == text)
-            return button;
-    return nullptr;
-}
 
 // Button boxes with icons, as the desktop's theme gives them on X11; the
 // offscreen platform's theme gives none.
