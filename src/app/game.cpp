@@ -32,11 +32,11 @@ bool Game::start()
     return true;
 }
 
-// The questions refuse their close box, so the quit that follows would
-// otherwise wait on them.
+// Also while a procedure waits in a dialog: the questions refuse their close
+// box, so the quit that follows would otherwise wait on them.
 void Game::endSession()
 {
-    dispatcher.run([this] { program.cmdExit_Click(); });
+    dispatcher.runAtOnce([this] { program.cmdExit_Click(); });
 }
 
 int Game::exitStatus(int loopStatus) const
