@@ -17,17 +17,17 @@ class InputBox;
 // The dialogs as real modal Qt windows over the game window. Every text is
 // shown as plain text.
 //
-// Each dialog has one owner: the game window, its parent, as Qt's widgets
-// own their children (without a parent, as in tests, these dialogs). Made
-// on the heap, it is held here only by a guarded pointer, which is null once
-// the window has deleted it; a dialog that is done with and still there is
-// deleted at once, which takes it out of the window's children. So whichever
-// goes first, the dialog is deleted once.
+// Each dialog has one owner: the game window, its parent, as a widget owns
+// its children (one made with no parent, as in tests, has this object for
+// owner). It is held here by a guarded pointer only, which the window's
+// deleting it clears; one that is done with and still there is deleted at
+// once, which takes it out of the window's children. So it is deleted once,
+// whichever goes first.
 class WidgetDialogs : public runtime::Dialogs
 {
 public:
-    // hasEnded tells whether the program ended while a dialog was open (a
-    // nested event did it): the caller is then abandoned, not resumed.
+    // hasEnded tells whether the program ended while a dialog was open (the
+    // session's end did it): the caller is then abandoned, not resumed.
     explicit WidgetDialogs(std::function<bool()> hasEnded);
     ~WidgetDialogs() override;
 
