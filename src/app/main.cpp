@@ -1,18 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/dispatcher.h"
+#include "app/game.h"
 #include "app/processwide.h"
-#include "app/program.h"
-#include "runtime/defaultrandom.h"
-#include "ui/dialogs/widgetdialogs.h"
 #include "ui/look/rawpicture.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
 #include <QPixmap>
-#include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -78,42 +74,20 @@ QByteArray namedPlatform(int argc, char **argv)
 // The game from its first window to its end; the exit status.
 int play()
 {
-    app::Dispatcher *dispatcherRef = nullptr;
-    ui::WidgetDialogs dialogs([&] { return dispatcherRef && dispatcherRef->hasEnded(); });
-    runtime::DefaultRandom random;
-    app::Program *programRef = nullptr;
-    app::Dispatcher dispatcher(dialogs, [&](int status) {
-        if (programRef)
-            programRef->window.hide();
-        QCoreApplication::exit(status);
-    });
-    dispatcherRef = &dispatcher;
-
-    app::Program program(dialogs, random, dispatcher);
-    programRef = &program;
-    dialogs.setParent(&program.window);
-
-    // The desktop ends the session: the game ends as Exit does, whatever
-    // dialog is open, and leaves the logout to go on. (The questions refuse
-    // their close box, so the quit that follows would otherwise wait on them.)
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &program.window,
-                     [&](QSessionManager &) { dispatcher.run([&] { program.cmdExit_Click(); }); });
-
-    program.load();
-    if (dispatcher.hasEnded())
-        return dispatcher.exitStatus();
-    program.window.show();
+    app::Game game;
+    if (!game.start())
+        return game.dispatcher.exitStatus();
     // The icon in every size built in, as raw pixels. It follows right after
     // the window maps, which need not wait for it.
-    QTimer::singleShot(0, &program.window, [&program] {
+    ui::Window &window = game.program.window;
+    QTimer::singleShot(0, &window, [&window] {
         QIcon icon;
         QDirIterator icons(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
         while (icons.hasNext())
             icon.addPixmap(QPixmap::fromImage(ui::rawPicture(icons.next())));
-        program.window.setWindowIcon(icon);
+        window.setWindowIcon(icon);
     });
-    const int status = QApplication::exec();
-    return dispatcher.hasEnded() ? dispatcher.exitStatus() : status;
+    return game.exitStatus(QApplication::exec());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // A blind player's rounds, played by keyboard and by accessible actions with
 // the Orca screen reader listening: what Orca says is what the player hears.
 
+#include "accessibleaction.h"
 #include "gameprocess.h"
 #include "orcalog.h"
 
@@ -27,16 +28,6 @@ QRegularExpression pushButton(const QString &name)
 {
     return QRegularExpression(QStringLiteral("(?:^| )%1 (?:push )?button(?= |$)")
                                   .arg(QRegularExpression::escape(OrcaLog::wordsOf(name))));
-}
-
-// Runs an accessible action of the game's showing control with that name.
-bool accessibleAction(const GameProcess &game, const QString &control, const QString &action)
-{
-    QProcess helper;
-    helper.setProcessChannelMode(QProcess::ForwardedChannels);
-    helper.start(QStringLiteral(ATSPI_ACTION),
-                 {QString::number(game.processId()), control, action});
-    return helper.waitForFinished(60000) && helper.exitCode() == 0;
 }
 
 // A letter tile with that name: Orca 43 says it is a label, 48 reads the

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -28,10 +29,15 @@ public:
     std::deque<int> messageAnswers;
     std::deque<QString> inputAnswers;
     std::vector<Shown> shown;
+    // Runs while the dialog is shown, before it answers: the procedure that
+    // asked waits in it meanwhile.
+    std::function<void(const Shown &)> whileShown;
 
     int messageBox(const QString &prompt, const QString &title, const QString &detail) override
     {
         shown.push_back({prompt, title, detail});
+        if (whileShown)
+            whileShown(Shown(shown.back()));
         if (messageAnswers.empty())
             throw std::logic_error("unscripted message box: " + prompt.toStdString());
         const int answer = messageAnswers.front();
@@ -42,6 +48,8 @@ public:
     QString inputBox(const QString &prompt, const QString &title) override
     {
         shown.push_back({prompt, title, QString()});
+        if (whileShown)
+            whileShown(Shown(shown.back()));
         if (inputAnswers.empty())
             throw std::logic_error("unscripted input box: " + prompt.toStdString());
         QString answer = inputAnswers.front();
