@@ -493,16 +493,22 @@ void TestDispatch::promptsShareTheirButtonIcons()
     const QString styleName = QApplication::style()->name();
     QApplication::setStyle(new ButtonIconsStyle(QStyleFactory::create(styleName)));
     const auto restore = qScopeGuard([&] { QApplication::setStyle(styleName); });
+    // Two prompts of one program, each answered once its icons are read.
+    ui::WidgetDialogs dialogs({});
     QList<qint64> keys[2];
     for (QList<qint64> &prompt : keys) {
-        ui::InputBox box(QStringLiteral("Please Enter a Word."), QString());
-        auto *buttons = box.findChild<QDialogButtonBox *>();
-        QVERIFY(buttons);
-        for (auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
-            const QIcon icon = buttons->button(which)->icon();
-            QVERIFY(!icon.isNull());
-            prompt.append(icon.cacheKey());
-        }
+        whenDialogShows([&prompt](QWidget *dialog) {
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            QVERIFY(buttons);
+            for (auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
+                const QIcon icon = buttons->button(which)->icon();
+                QVERIFY(!icon.isNull());
+                prompt.append(icon.cacheKey());
+            }
+            buttons->button(QDialogButtonBox::Cancel)->click();
+        });
+        dialogs.inputBox(QStringLiteral("Please Enter a Word."), QString());
+        QCOMPARE(prompt.size(), 2);
     }
     QCOMPARE(keys[1], keys[0]);
     QVERIFY(keys[0][0] != keys[0][1]);

@@ -10,6 +10,8 @@ class QLineEdit;
 namespace ui
 {
 
+class ButtonIcons;
+
 // Prompt, one line of text, OK and Cancel. Unlike QInputDialog it shows its
 // prompt as plain text and does not cut long input short. An answer (OK,
 // Cancel, Return, Escape, the close box) sets the result and emits
@@ -20,7 +22,9 @@ class InputBox : public QDialog
 {
     Q_OBJECT
 public:
-    InputBox(const QString &prompt, const QString &title, QWidget *parent = nullptr);
+    // Its buttons take the icons that icons holds, where it is given.
+    InputBox(const QString &prompt, const QString &title, QWidget *parent = nullptr,
+             ButtonIcons *icons = nullptr);
 
     QString text() const;
     // Closes the answered box.

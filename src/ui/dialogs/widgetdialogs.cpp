@@ -56,7 +56,7 @@ int WidgetDialogs::messageBox(const QString &prompt, const QString &title, const
 
 QString WidgetDialogs::inputBox(const QString &prompt, const QString &title)
 {
-    const QPointer<InputBox> box = new InputBox(prompt, title, m_parent);
+    const QPointer<InputBox> box = new InputBox(prompt, title, m_parent, &m_buttonIcons);
     handOverFromAnswered();
     box->setWindowModality(Qt::ApplicationModal);
     QEventLoop answer;

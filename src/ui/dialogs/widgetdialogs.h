@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runtime/dialogs.h"
+#include "ui/dialogs/buttonicons.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -53,6 +54,7 @@ private:
     // Orca 51 then says only the title of the dialog that opens, not its text.
     QPointer<InputBox> m_answered;
     int m_open = 0;
+    ButtonIcons m_buttonIcons;
 };
 
 } // namespace ui
