@@ -24,7 +24,10 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/vornak.rc PROPERTIES
     OBJECT_DEPENDS "${windows_icon};${VORNAK_WINDOWS_MANIFEST}")
 
 # The zip and the installer, in windows/ of the build folder, from the Qt
-# that the game was built with and MinGW's runtime.
+# that the game was built with and MinGW's runtime, whose DLLs GCC names.
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    message(FATAL_ERROR "The Windows package takes its runtime from MinGW-w64's GCC, not ${CMAKE_CXX_COMPILER_ID}")
+endif()
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
     OUTPUT_VARIABLE windows_libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll

@@ -6,6 +6,7 @@
 #include "ui/look/rawpicture.h"
 
 #include <QApplication>
+#include <QByteArrayList>
 #include <QDirIterator>
 #include <QIcon>
 #include <QPixmap>
@@ -23,21 +24,47 @@ namespace
 QtMessageHandler previousHandler = nullptr;
 QStringList startupMessages;
 QByteArray chosenPlatform;
+// What Qt's X11 and Wayland plugins say when no display server answers.
+const char *const unreachableSigns[] = {"could not connect to display", "Failed to create wl_display"};
+bool serverUnreachable = false;
+
+// The display variables that are set, as "NAME=value", for the message.
+QByteArray displaysNamed()
+{
+    QByteArrayList named;
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (qEnvironmentVariableIsSet(name))
+            named.append(name + ('=' + qgetenv(name)));
+    }
+    return named.isEmpty() ? QByteArrayLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set")
+                           : named.join(", ");
+}
 
 // While the application connects to the display, Qt's messages are held
 // back. A failure is said in one line, followed by Qt's own reason, and ends
-// the program with status 1 instead of Qt's abort with a core dump.
+// the program with status 1 instead of Qt's abort with a core dump. When the
+// plugin is there but no display server answers, Qt's closing advice to
+// reinstall the application is wrong, and is left out.
 void startupHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    startupMessages.append(qFormatLogMessage(type, context, message));
-    if (type != QtFatalMsg)
+    if (type != QtFatalMsg) {
+        startupMessages.append(qFormatLogMessage(type, context, message));
+        for (const char *sign : unreachableSigns)
+            serverUnreachable = serverUnreachable || message.startsWith(QLatin1String(sign));
         return;
-    const QByteArray plugin =
-        chosenPlatform.isEmpty() ? QByteArray() : " \"" + chosenPlatform + '"';
-    std::fprintf(stderr,
-                 "vornak: cannot open a display to show the game on: Qt's platform plugin%s is "
-                 "missing or failed\n",
-                 plugin.constData());
+    }
+    if (serverUnreachable) {
+        std::fprintf(stderr, "vornak: no display server could be reached to show the game on (%s)\n",
+                     displaysNamed().constData());
+    } else {
+        const QByteArray plugin =
+            chosenPlatform.isEmpty() ? QByteArray() : " \"" + chosenPlatform + '"';
+        std::fprintf(stderr,
+                     "vornak: cannot open a display to show the game on: Qt's platform plugin%s is "
+                     "missing or failed\n",
+                     plugin.constData());
+        startupMessages.append(qFormatLogMessage(type, context, message));
+    }
     for (const QString &line : std::as_const(startupMessages))
         std::fprintf(stderr, "%s\n", qPrintable(line));
     std::_Exit(1);

@@ -112,8 +112,10 @@ template <class Game> int resultInk(const Game &game, const QImage &shot)
     return inkIn(shot, game.inShot(result)).pixels;
 }
 
-const QRect drawingArea(pictureInner, QSize(260, 230));
-const QRect headArea(pictureInner + QPoint(100, 40), QSize(80, 80));
+// Inline, as the places they are made of: Clang 14 initialises a constant of
+// the header's own before the inline ones it includes, which are then empty.
+inline const QRect drawingArea(pictureInner, QSize(260, 230));
+inline const QRect headArea(pictureInner + QPoint(100, 40), QSize(80, 80));
 
 // The start window shows whole: the prompt's three lines, the frame's
 // caption and its two two-line options, Exit and Reset.

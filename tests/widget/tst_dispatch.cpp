@@ -281,7 +281,8 @@ void TestDispatch::messageBox_data()
         {"Do you want to play with drag and drop?", "Selection"},
         {"Do You Want to play?", "Player"}};
     for (const auto &[prompt, title] : questions) {
-        auto row = [&](const char *what) -> QTestData & {
+        // Clang before 16 cannot capture a structured binding: a copy of its own.
+        auto row = [title = title](const char *what) -> QTestData & {
             return QTest::addRow("%s: %s", title, what);
         };
         row("Return takes the default, Yes") << prompt << title << "enter" << 6;
