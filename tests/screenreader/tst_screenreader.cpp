@@ -16,8 +16,20 @@ namespace
 // What a player must hear is matched as words (OrcaLog): the words of each
 // announcement and of each control's name, and the kind of control, in the
 // words some Orca version from 43 to 51 uses for it.
-const QString startPrompt = QStringLiteral(
-    "notification To Get Started, Please Select a Play Style. Then Let The Game Begin!");
+// An announcement as Orca says it: Qt 6.8 and later send the text with the
+// event, which Orca says as it is; before, it shows as a notification, which
+// Orca names first.
+QString announcement(const QString &text)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return text;
+#else
+    return QStringLiteral("notification ") + text;
+#endif
+}
+
+const QString startPrompt =
+    announcement(QStringLiteral("To Get Started, Please Select a Play Style. Then Let The Game Begin!"));
 const QString dragQuestion = QStringLiteral("Do you want to play with drag and drop?");
 const QString wordBox =
     QStringLiteral("Please Enter a Word. The word can be no longer than 10 letters. text");
@@ -166,7 +178,7 @@ void TestScreenReader::wonByKeyboard()
     QVERIFY(tab(3));
     QVERIFY(heard(pushButton(QStringLiteral("A"))));
     m_game->key(QStringLiteral("space"));
-    QVERIFY(heard(QStringLiteral("notification A: not in the word. Head drawn.")));
+    QVERIFY(heard(announcement(QStringLiteral("A: not in the word. Head drawn."))));
     // A guessed letter is disabled and hands the focus to the next one.
     const struct {
         int tabs;
@@ -185,10 +197,10 @@ void TestScreenReader::wonByKeyboard()
         if (guess.tabs > 0)
             QVERIFY(heard(pushButton(letter)));
         m_game->key(QStringLiteral("space"));
-        QVERIFY(heard(QStringLiteral("notification %1: %2.").arg(letter, guess.said)));
+        QVERIFY(heard(announcement(QStringLiteral("%1: %2.").arg(letter, guess.said))));
     }
-    QVERIFY(heard(QStringLiteral("notification You Win.")));
-    QVERIFY(heard(QStringLiteral("notification Board cleared.")));
+    QVERIFY(heard(announcement(QStringLiteral("You Win."))));
+    QVERIFY(heard(announcement(QStringLiteral("Board cleared."))));
 }
 
 // Answering Yes gives letter tiles; they take the focus, and Space or Return
@@ -207,11 +219,11 @@ void TestScreenReader::tileRoundByKeyboard()
     for (int miss = 0; miss < 6; ++miss) {
         // A guessed tile is disabled and the focus moves on to the next letter.
         m_game->key(miss % 2 ? QStringLiteral("Return") : QStringLiteral("space"));
-        QVERIFY(heard(QStringLiteral("notification %1: not in the word. %2 drawn.")
-                          .arg(QChar(u'A' + miss))
-                          .arg(QLatin1String(parts[miss]))));
+        QVERIFY(heard(announcement(QStringLiteral("%1: not in the word. %2 drawn.")
+                                       .arg(QChar(u'A' + miss))
+                                       .arg(QLatin1String(parts[miss])))));
     }
-    QVERIFY(heard(QStringLiteral("notification You Lose.")));
+    QVERIFY(heard(announcement(QStringLiteral("You Lose."))));
 }
 
 // The accessible actions alone: Toggle on Random File starts the round, and
@@ -222,7 +234,8 @@ void TestScreenReader::startedByAccessibleAction()
     QVERIFY(heard(dragQuestion));
     m_game->key(QStringLiteral("Return"));
     QVERIFY(accessibleAction(*m_game, QStringLiteral("Q"), QStringLiteral("Drop on the word")));
-    QVERIFY(heard(QRegularExpression(QStringLiteral("(?:^| )notification Q (?:letter|not in the word)"))));
+    QVERIFY(heard(QRegularExpression(QStringLiteral("(?:^| )%1 (?:letter|not in the word)")
+                                         .arg(announcement(QStringLiteral("Q"))))));
 }
 
 QTEST_MAIN(TestScreenReader)
