@@ -31,8 +31,20 @@ QString announcement(const QString &text)
 const QString startPrompt =
     announcement(QStringLiteral("To Get Started, Please Select a Play Style. Then Let The Game Begin!"));
 const QString dragQuestion = QStringLiteral("Do you want to play with drag and drop?");
-const QString wordBox =
-    QStringLiteral("Please Enter a Word. The word can be no longer than 10 letters. text");
+// The word prompt's box, by its name and kind, as Orca says it when the box
+// takes the focus. A busy Orca may take the Space that opened the prompt
+// only after it has said the prompt's window: it then moves to the box
+// unsaid, as to where that key was pressed, its focus tells it nothing new,
+// and it reads the box's name, which the box was given as it was made, as a
+// change of the focused control's name, without its kind. The window, the
+// key's echo and the box's name then come in that order.
+QRegularExpression wordBox()
+{
+    const QString prompt = QRegularExpression::escape(OrcaLog::wordsOf(
+        QStringLiteral("Please Enter a Word. The word can be no longer than 10 letters.")));
+    return QRegularExpression(
+        QStringLiteral("(?:^| )(?:%1 text|dialog %1 space %1)(?= |$)").arg(prompt));
+}
 
 // A push button with that name: Orca 43 says "push button", 48 "button".
 QRegularExpression pushButton(const QString &name)
@@ -155,7 +167,7 @@ bool TestScreenReader::askedToDrag()
     if (!heard(QStringLiteral("Make up Word.")))
         return false;
     m_game->key(QStringLiteral("space"));
-    if (!heard(wordBox) || !typeWord(QStringLiteral("prolt")))
+    if (!heard(wordBox()) || !typeWord(QStringLiteral("prolt")))
         return false;
     m_game->key(QStringLiteral("Return"));
     return heard(dragQuestion) && heard(pushButton(QStringLiteral("Yes")));

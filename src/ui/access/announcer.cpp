@@ -74,7 +74,8 @@ void Announcer::say(const QString &text)
     // gets to it; until then the notice stays.
     auto *notice = new Notice(text, parentWidget());
     notice->show();
-    QTimer::singleShot(noticeKeepMs, notice, [notice] {
+    // A coarse timer may end up to 5 % early.
+    QTimer::singleShot(noticeKeepMs, Qt::PreciseTimer, notice, [notice] {
         notice->hide();
         notice->deleteLater();
     });
