@@ -20,6 +20,10 @@
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#include <cstdint>
+#endif
 
 namespace
 {
@@ -75,6 +79,18 @@ QByteArray namedPlatform(int argc, char **argv)
     std::_Exit(status);
 }
 
+#ifdef Q_OS_WASM
+// In a page, exec() never returns: the browser's own loop runs the game. The
+// program ends from a callback of its own, after Qt's handler has returned,
+// so that the page hears of the end and nothing of Qt's sees the unwinding.
+void endPage(int status)
+{
+    emscripten_async_call(
+        [](void *status) { emscripten_force_exit(int(reinterpret_cast<std::intptr_t>(status))); },
+        reinterpret_cast<void *>(std::intptr_t(status)), 0);
+}
+#endif
+
 // The game from its first window to its end; the exit status.
 int play()
 {
@@ -86,6 +102,9 @@ int play()
         if (programRef)
             programRef->window.hide();
         QCoreApplication::exit(status);
+#ifdef Q_OS_WASM
+        endPage(status);
+#endif
     });
     dispatcherRef = &dispatcher;
 
@@ -121,9 +140,9 @@ int play()
 int main(int argc, char **argv)
 {
     chosenPlatform = namedPlatform(argc, argv);
-#ifndef Q_OS_WIN
+#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
     // Without a chosen platform Qt looks for a Wayland or an X display;
-    // Windows always has its desktop.
+    // Windows always has its desktop, and a page its browser.
     if (chosenPlatform.isEmpty() && qgetenv("DISPLAY").isEmpty() &&
         qgetenv("WAYLAND_DISPLAY").isEmpty()) {
         std::fprintf(stderr, "vornak: no display to show the game on: neither DISPLAY nor "
