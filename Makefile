@@ -191,14 +191,18 @@ build-web:
 	@JOBS=$(JOBS) scripts/web/in-root scripts/web/build $(WEB_BUILD_DIR)
 
 # The page played end to end in headless Chromium, with its screenshots in
-# $(WEB_BUILD_DIR)/screenshots.
-test-web: build-web
-	tests/web/check-web $(WEB_BUILD_DIR)/web/vornak-$(VERSION)-web $(WEB_BUILD_DIR)/screenshots
+# $(WEB_BUILD_DIR)/screenshots; the game's build with a lost control too.
+test-web:
+	@scripts/setup web
+	@JOBS=$(JOBS) scripts/web/in-root scripts/web/build $(WEB_BUILD_DIR) vornak_goneprobe
+	tests/web/check-web $(WEB_BUILD_DIR)/web/vornak-$(VERSION)-web $(WEB_BUILD_DIR)/screenshots \
+		$(WEB_BUILD_DIR)
 
 # What a player downloads, compressed as a server sends it, and the time to
 # the first drawn window against a bare Qt window built the same way.
-bench-web: build-web
-	@JOBS=$(JOBS) scripts/web/in-root cmake --build $(WEB_BUILD_DIR) --target barewindow
+bench-web:
+	@scripts/setup web
+	@JOBS=$(JOBS) scripts/web/in-root scripts/web/build $(WEB_BUILD_DIR) barewindow
 	bench/web-startup $(WEB_BUILD_DIR) $(WEB_BUILD_DIR)/web/vornak-$(VERSION)-web $(BENCH_RUNS)
 
 clean:

@@ -35,3 +35,13 @@ add_custom_target(web_package
 qt_add_executable(barewindow EXCLUDE_FROM_ALL bench/barewindow.cpp)
 target_link_libraries(barewindow PRIVATE Qt6::Widgets)
 target_link_options(barewindow PRIVATE -sASYNCIFY -Os)
+
+# The game with a control lost once it runs, for the page's end after a
+# runtime error (make test-web builds it; tests/probe/goneprobe.cpp).
+qt_add_executable(vornak_goneprobe EXCLUDE_FROM_ALL src/app/main.cpp tests/probe/goneprobe.cpp)
+target_link_libraries(vornak_goneprobe PRIVATE vornak_core)
+target_compile_definitions(vornak_goneprobe PRIVATE ${vornak_main_definitions})
+target_link_options(vornak_goneprobe PRIVATE -sASYNCIFY -Os)
+vornak_add_pictures(vornak_goneprobe probefonts ${web_fonts})
+# The test hands it the control's name through the environment.
+set_target_properties(vornak_goneprobe PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV)
