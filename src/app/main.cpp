@@ -80,9 +80,12 @@ QByteArray namedPlatform(int argc, char **argv)
 }
 
 #ifdef Q_OS_WASM
-// In a page, exec() never returns: the browser's own loop runs the game. The
-// program ends from a callback of its own, after Qt's handler has returned,
-// so that the page hears of the end and nothing of Qt's sees the unwinding.
+// In a page, exec() never returns: the browser's own loop runs the game.
+// QCoreApplication::exit() there faulted in QEventLoop::exit() at one Exit in
+// two after a dialog had paused the code, so the application's loop is not
+// told. The program ends from a callback of its own, after Qt's handler has
+// returned, so that the page hears of the end and nothing of Qt's sees the
+// unwinding.
 void endPage(int status)
 {
     emscripten_async_call(
@@ -101,9 +104,10 @@ int play()
     app::Dispatcher dispatcher(dialogs, [&](int status) {
         if (programRef)
             programRef->window.hide();
-        QCoreApplication::exit(status);
 #ifdef Q_OS_WASM
         endPage(status);
+#else
+        QCoreApplication::exit(status);
 #endif
     });
     dispatcherRef = &dispatcher;
