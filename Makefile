@@ -15,7 +15,7 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench soak \
 	screenreader-load clean test-debian13 test-unstable build-unstable test-packager build-windows \
-	test-windows bench-windows check-reproducible-windows mutants test-clang
+	test-windows bench-windows check-reproducible-windows mutants test-clang build-web test-web bench-web
 
 # The tests need their own tools, which only the test targets install; the
 # rest configure without them. A tree that `make test` configured keeps them,
@@ -207,5 +207,30 @@ bench-windows: build-windows
 	@cmake --build $(WINDOWS_BUILD_DIR) --target barewindow -j $(JOBS)
 	bench/windows-startup $(BUILD_DIR)/startupbench $(WINDOWS_BUILD_DIR) $(BENCH_RUNS) $(BENCH_IDLE)
 
+# The game as a static web page, in $(WEB_BUILD_DIR)/web/: its folder for any
+# web server and a zip of it (docs/web.md). Built in a Debian 13 root that the
+# first run makes, with Qt for WebAssembly from Debian's source, both cached
+# outside the tree. Needs root. Not part of .ci/run.
+WEB_BUILD_DIR ?= build-web
+VERSION := $(shell sed -n '/^project/s/.* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+build-web:
+	@scripts/setup web
+	@JOBS=$(JOBS) scripts/web/in-root scripts/web/build $(WEB_BUILD_DIR)
+
+# The page played end to end in headless Chromium, with its screenshots in
+# $(WEB_BUILD_DIR)/screenshots; the game's build with a lost control too.
+test-web:
+	@scripts/setup web
+	@JOBS=$(JOBS) scripts/web/in-root scripts/web/build $(WEB_BUILD_DIR) vornak_goneprobe
+	tests/web/check-web $(WEB_BUILD_DIR)/web/vornak-$(VERSION)-web $(WEB_BUILD_DIR)/screenshots \
+		$(WEB_BUILD_DIR)
+
+# What a player downloads, compressed as a server sends it, and the time to
+# the first drawn window against a bare Qt window built the same way.
+bench-web:
+	@scripts/setup web
+	@JOBS=$(JOBS) scripts/web/in-root scripts/web/build $(WEB_BUILD_DIR) barewindow
+	bench/web-startup $(WEB_BUILD_DIR) $(WEB_BUILD_DIR)/web/vornak-$(VERSION)-web $(BENCH_RUNS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_BUILD_DIR) $(CLANG_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_BUILD_DIR) $(CLANG_DIR) $(WEB_BUILD_DIR)

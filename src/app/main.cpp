@@ -98,6 +98,7 @@ QByteArray namedPlatform(int argc, char **argv)
     std::_Exit(status);
 }
 
+
 // The game from its first window to its end; the exit status.
 int play()
 {
@@ -122,9 +123,9 @@ int play()
 int main(int argc, char **argv)
 {
     chosenPlatform = namedPlatform(argc, argv);
-#ifndef Q_OS_WIN
+#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
     // Without a chosen platform Qt looks for a Wayland or an X display;
-    // Windows always has its desktop.
+    // Windows always has its desktop, and a page its browser.
     if (chosenPlatform.isEmpty() && qgetenv("DISPLAY").isEmpty() &&
         qgetenv("WAYLAND_DISPLAY").isEmpty()) {
         std::fprintf(stderr, "vornak: no display to show the game on: neither DISPLAY nor "
