@@ -48,7 +48,7 @@ public:
     virtual QPoint restingPlace() const = 0;
     // The output's scale, as the compositor gives it.
     virtual qreal scale() const = 0;
-    // What screenshots' names begin with: "kde", "gnome".
+    // What screenshots' names begin with: "kde", "gnome", "gnome-shell".
     virtual QString tag() const = 0;
     // The middle of the window's close box, on the screen.
     virtual QPoint closeBox(const DesktopWindow &window) const = 0;

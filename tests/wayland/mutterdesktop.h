@@ -32,7 +32,10 @@ public:
     VirtualHand &hand() override { return *m_hand; }
     QPoint restingPlace() const override;
     qreal scale() const override;
-    QString tag() const override { return QStringLiteral("gnome"); }
+    QString tag() const override
+    {
+        return m_shell ? QStringLiteral("gnome-shell") : QStringLiteral("gnome");
+    }
     QPoint closeBox(const DesktopWindow &window) const override;
     QString maximiseKey() const override { return QStringLiteral("super+Up"); }
     bool drawsTitleBars() const override { return false; }
