@@ -135,9 +135,20 @@ template <class Game> void startWindowWhole(const Game &game, const QImage &shot
     QVERIFY(inkIn(shot, game.inShot(resetButton)).pixels > 10);
 }
 
+// How long a game that was told to end may take to end: far above its
+// slowest end. Its end takes 0.2 s of processor time under the sanitizers
+// (0.02 s without the leak check), and 0.3 to 1.4 s from the key to its end
+// on a machine whose cores are all busy; on two cores that many tests
+// share, the same work takes some times longer. Only a game that does not
+// end at all fails here.
+constexpr int endsWithinMs = 60000;
+
 template <class Game> void endsWithStatusZero(Game &game)
 {
-    QVERIFY(game.waitForExit(5000));
+    QElapsedTimer ending;
+    ending.start();
+    QVERIFY(game.waitForExit(endsWithinMs));
+    qInfo("the game ended %lld ms into the wait for its end", qlonglong(ending.elapsed()));
     QVERIFY(!game.crashed());
     QCOMPARE(game.exitCode(), 0);
 }
@@ -151,7 +162,7 @@ template <class Game> void runtimeErrorEndsWithStatusOne(Game &game)
     QVERIFY(key(game, QStringLiteral("alt+r")));
     QVERIFY(promptShows(game));
     QVERIFY(key(game, QStringLiteral("Return")));
-    QVERIFY(game.waitForExit(5000));
+    QVERIFY(game.waitForExit(endsWithinMs));
     QVERIFY(!game.crashed());
     QCOMPARE(game.exitCode(), 1);
 }
