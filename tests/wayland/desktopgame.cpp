@@ -8,7 +8,6 @@
 #include "virtualhand.h"
 #include "waylandgame.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -57,6 +56,7 @@ DesktopGame::~DesktopGame()
         m_game.kill();
         m_game.waitForFinished(5000);
     }
+    protocolLog();
 }
 
 std::optional<DesktopWindow> DesktopGame::window() const
@@ -82,11 +82,11 @@ std::optional<DesktopWindow> DesktopGame::findDialog(const QString &title) const
 std::optional<DesktopWindow>
 DesktopGame::waitUntilStill(const std::function<std::optional<DesktopWindow>()> &find) const
 {
-    QDeadlineTimer deadline(WaylandGame::patienceMs);
+    handwork::Watch watch([this] { return protocolLog(); });
     std::optional<DesktopWindow> last, seen;
     int same = 0, looks = 0;
     QElapsedTimer stillSince;
-    while (!deadline.hasExpired()) {
+    while (!watch.quiet()) {
         std::optional<DesktopWindow> now = find();
         ++looks;
         if (now)
@@ -111,6 +111,7 @@ DesktopGame::waitUntilStill(const std::function<std::optional<DesktopWindow>()> 
                  seen->active ? "with the keyboard" : "without the keyboard");
     else
         qWarning("in %d looks, never seen", looks);
+    watch.warn("no window to act on");
     return std::nullopt;
 }
 
@@ -125,10 +126,10 @@ bool DesktopGame::waitForWindow()
     }
     m_window = *found;
     // The first paint is there once the window shows its start prompt.
-    QDeadlineTimer deadline(WaylandGame::patienceMs);
+    handwork::Watch watch([this] { return protocolLog(); });
     while (inkIn(screenshot(), geometry::prompt).bands != 3) {
-        if (deadline.hasExpired()) {
-            qWarning("the start prompt never showed");
+        if (watch.quiet()) {
+            watch.warn("the start prompt never showed");
             return false;
         }
         QTest::qWait(lookEveryMs);
@@ -206,10 +207,12 @@ QRect DesktopGame::waitForDialog(const QString &title) const
     const std::optional<DesktopWindow> dialog = waitUntilStill([&] { return findDialog(title); });
     if (!dialog)
         return {};
-    QDeadlineTimer deadline(WaylandGame::patienceMs);
+    handwork::Watch watch([this] { return protocolLog(); });
     while (!handwork::showsFocusFrame(m_desktop.grab(dialog->client))) {
-        if (deadline.hasExpired())
+        if (watch.quiet()) {
+            watch.warn("the dialog never showed its focused control");
             return {};
+        }
         QTest::qWait(lookEveryMs);
     }
     return dialog->client;
@@ -219,8 +222,8 @@ bool DesktopGame::waitForRound()
 {
     // Its first slot white and empty, and its letters; under load the slots
     // show a frame or more before the letters.
-    QDeadlineTimer deadline(WaylandGame::patienceMs);
-    while (!deadline.hasExpired()) {
+    handwork::Watch watch([this] { return protocolLog(); });
+    while (!watch.quiet()) {
         const std::optional<DesktopWindow> now = window();
         const QImage shot = screenshot();
         if (now && now->active && shot.pixelColor(72 + 16, 280 + 3) == Qt::white &&
@@ -228,29 +231,18 @@ bool DesktopGame::waitForRound()
             return true;
         QTest::qWait(lookEveryMs);
     }
-    qWarning("the round did not start");
+    watch.warn("the round did not start");
     keepEvidence(QStringLiteral("no-round"));
     return false;
 }
 
 QRect DesktopGame::answerPrompt()
 {
-    if (!key(QStringLiteral("Return")))
+    const qsizetype mark = protocolLog().size();
+    if (!key(QStringLiteral("Return")) ||
+        !handwork::waitForQuestion([this] { return protocolLog(); }, mark))
         return {};
-    QRect question = waitForDialog(QStringLiteral("Selection"));
-    // Now and then under load no question came after this Return (under
-    // mutter and sway, never on X11), and why is not known yet: while the
-    // prompt still shows, Return is pressed once more, with the game's key and
-    // window events in the output. Were the question up without the keyboard,
-    // the key would go nowhere, as the question blocks the prompt.
-    if (question.isEmpty() && findDialog(GameProcess::promptTitle)) {
-        qWarning("no drag question while the prompt still shows: Return once more");
-        handwork::warnWindowEvents(protocolLog());
-        if (!key(QStringLiteral("Return")))
-            return {};
-        question = waitForDialog(QStringLiteral("Selection"));
-    }
-    return question;
+    return waitForDialog(QStringLiteral("Selection"));
 }
 
 bool DesktopGame::startTypedRound(const QString &word, bool dragAndDrop)
@@ -268,10 +260,10 @@ bool DesktopGame::startTypedRound(const QString &word, bool dragAndDrop)
     const int inkBefore = inkIn(m_desktop.grab(prompt), inPrompt).pixels;
     if (!type(word))
         return false;
-    QDeadlineTimer typed(WaylandGame::patienceMs);
+    handwork::Watch typed([this] { return protocolLog(); });
     while (inkIn(m_desktop.grab(prompt), inPrompt).pixels < inkBefore + 10 * word.size()) {
-        if (typed.hasExpired()) {
-            qWarning("the word never showed in the prompt");
+        if (typed.quiet()) {
+            typed.warn("the word never showed in the prompt");
             keepEvidence(QStringLiteral("no-word-in-prompt"));
             return false;
         }
@@ -307,7 +299,7 @@ void DesktopGame::keepEvidence(const QString &name) const
 
 QByteArray DesktopGame::protocolLog() const
 {
-    m_log += m_game.readAllStandardError();
+    handwork::readGameOutput(m_game, m_log, m_passed);
     return m_log;
 }
 

@@ -7,12 +7,15 @@
 #include "waylandgame.h"
 
 #include <QColor>
+#include <QHash>
 #include <QDeadlineTimer>
 #include <QList>
+#include <QProcess>
 #include <QTest>
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace handwork
 {
@@ -118,6 +121,16 @@ LogLine parseLine(const QByteArray &line)
     return parsed;
 }
 
+void readGameOutput(QProcess &game, QByteArray &log, qsizetype &passed)
+{
+    log += game.readAllStandardError();
+    for (qsizetype end = log.indexOf('\n', passed); end >= 0; end = log.indexOf('\n', passed)) {
+        if (end > passed && log.at(passed) != '[')
+            qWarning("game: %s", log.mid(passed, end - passed).constData());
+        passed = end + 1;
+    }
+}
+
 QByteArray idOf(const QByteArray &arg)
 {
     qsizetype at = arg.lastIndexOf('@');
@@ -202,6 +215,108 @@ void warnWindowEvents(const QByteArray &log, qsizetype count)
     const QByteArrayList events = windowEvents(log);
     for (qsizetype i = std::max<qsizetype>(0, events.size() - count); i < events.size(); ++i)
         qWarning("%s", events[i].constData());
+}
+
+Watch::Watch(std::function<QByteArray()> log)
+    : m_log(std::move(log)), m_start(m_log().size()), m_read(m_start), m_deadline(quietForMs)
+{
+}
+
+bool Watch::quiet(bool progress)
+{
+    const QByteArray log = m_log();
+    const qsizetype end = log.lastIndexOf('\n') + 1;
+    if (end > m_read) {
+        progress = progress || !windowEvents(log.mid(m_read, end - m_read)).isEmpty();
+        m_read = end;
+    }
+    if (progress)
+        m_deadline.setRemainingTime(quietForMs);
+    return m_deadline.hasExpired();
+}
+
+void Watch::warn(const char *why) const
+{
+    qWarning("%s; the game told nothing new of its windows and keys for %d s, after:", why,
+             quietForMs / 1000);
+    warnWindowEvents(m_log().mid(m_start));
+}
+
+const char *PromptAnswer::missing() const
+{
+    if (!pressed)
+        return "the prompt never got Return's press";
+    if (!titled)
+        return released ? "the prompt got Return's press and release, and no window titled "
+                          "\"Selection\" followed"
+                        : "the prompt got Return's press but not yet its release, and no window "
+                          "titled \"Selection\" followed";
+    return "the question came, titled \"Selection\", and never got the keyboard";
+}
+
+PromptAnswer promptAnswer(const QByteArray &log, qsizetype mark)
+{
+    // Return is key 28 of the evdev codes that wl_keyboard gives.
+    constexpr QByteArrayView returnKey = "28";
+    PromptAnswer answer;
+    QHash<QByteArray, QByteArray> surfaceOfXdg, xdgOfToplevel;
+    QByteArray keyboard, prompt, question;
+    qsizetype lineStart = 0;
+    while (lineStart < log.size()) {
+        const qsizetype lineEnd = log.indexOf('\n', lineStart);
+        if (lineEnd < 0)
+            break; // a line still being written
+        const bool after = lineStart >= mark;
+        if (after && prompt.isEmpty())
+            prompt = keyboard.isEmpty() ? QByteArray("none") : keyboard;
+        const QByteArray text = log.mid(lineStart, lineEnd - lineStart);
+        lineStart = lineEnd + 1;
+        if (!text.contains("wl_keyboard") && !text.contains("xdg_"))
+            continue;
+        const LogLine line = parseLine(text);
+        if (line.request && line.name == "get_xdg_surface") {
+            surfaceOfXdg.insert(idOf(line.args.value(0)), idOf(line.args.value(1)));
+        } else if (line.request && line.object == "xdg_surface" && line.name == "get_toplevel") {
+            xdgOfToplevel.insert(idOf(line.args.value(0)), line.id);
+        } else if (!line.request && line.object == "wl_keyboard" && line.name == "enter") {
+            keyboard = idOf(line.args.value(1));
+            if (after && !question.isEmpty() && keyboard == question)
+                answer.focused = true;
+        } else if (!line.request && line.object == "wl_keyboard" && line.name == "leave") {
+            keyboard.clear();
+        } else if (after && !line.request && line.object == "wl_keyboard" &&
+                   line.name == "key" && line.args.value(2) == returnKey) {
+            if (line.args.value(3) == "1" && keyboard == prompt)
+                answer.pressed = true;
+            else if (line.args.value(3) == "0" && answer.pressed)
+                answer.released = true;
+        } else if (after && answer.pressed && line.request && line.object == "xdg_toplevel" &&
+                   line.name == "set_title" && line.args.value(0) == "\"Selection\"") {
+            answer.titled = true;
+            question = surfaceOfXdg.value(xdgOfToplevel.value(line.id));
+            // The compositor may give the keyboard before the title comes.
+            if (keyboard == question)
+                answer.focused = true;
+        }
+    }
+    return answer;
+}
+
+bool waitForQuestion(const std::function<QByteArray()> &log, qsizetype mark)
+{
+    Watch watch(log);
+    PromptAnswer answer = promptAnswer(log(), mark);
+    while (!answer.focused) {
+        const PromptAnswer now = promptAnswer(log(), mark);
+        const bool progress = now.steps() != answer.steps() || now.released != answer.released;
+        answer = now;
+        if (watch.quiet(progress)) {
+            watch.warn(answer.missing());
+            return false;
+        }
+        QTest::qWait(lookEveryMs);
+    }
+    return true;
 }
 
 } // namespace handwork

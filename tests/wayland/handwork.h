@@ -6,10 +6,12 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QDeadlineTimer>
 #include <QPoint>
 
 #include <functional>
 
+class QProcess;
 class VirtualHand;
 
 // What the Wayland drivers share, whichever compositor they drive.
@@ -43,6 +45,10 @@ struct LogLine {
 };
 
 LogLine parseLine(const QByteArray &line);
+// Reads what the game has written to its error output into log; its own
+// messages, the lines that are not the protocol's (a warning, a sanitizer's
+// report), go on to the test's output. passed is how much of log has been looked at.
+void readGameOutput(QProcess &game, QByteArray &log, qsizetype &passed);
 // The lines of the log that tell of the game's keys, focus and windows, in
 // order: what a failed step shows of what the game was told and asked.
 QByteArrayList windowEvents(const QByteArray &log);
@@ -51,5 +57,53 @@ void warnWindowEvents(const QByteArray &log, qsizetype count = 24);
 // The id of the object that an argument names ("wl_surface@25", "new id
 // xdg_surface@28"); empty for nil.
 QByteArray idOf(const QByteArray &arg);
+
+// How long the game may go on telling nothing new of its windows and keys
+// while a driver waits on it. The sanitizer build on 2 busy cores was silent
+// for up to 12.7 s between Return on the word prompt and the question's title.
+constexpr int quietForMs = 30000;
+
+// A wait on the game, open for as long as the game goes on telling of its
+// windows and keys in its protocol log (log), over once it has told nothing
+// new for quietForMs.
+class Watch
+{
+public:
+    explicit Watch(std::function<QByteArray()> log);
+    // Whether the game has been quiet too long. A step that the caller saw
+    // the game take (progress) opens the wait again too.
+    bool quiet(bool progress = false);
+    // Says why a wait failed, with the game's window events since the wait began.
+    void warn(const char *why) const;
+
+private:
+    std::function<QByteArray()> m_log;
+    qsizetype m_start = 0;
+    qsizetype m_read = 0;
+    QDeadlineTimer m_deadline;
+};
+
+// How far the game has gone from Return on the word prompt to the drag
+// question, in its log after mark: Return's press on the surface that had
+// the keyboard at mark, then a window titled "Selection", then the keyboard
+// on that window's surface. The key's release is told apart, as the prompt
+// takes Return on its press.
+struct PromptAnswer {
+    bool pressed = false;
+    bool released = false;
+    bool titled = false;
+    bool focused = false;
+    // What is still missing, for the failure's message.
+    const char *missing() const;
+    // The steps reached so far, in order.
+    int steps() const { return pressed + (pressed && titled) + (pressed && titled && focused); }
+};
+
+PromptAnswer promptAnswer(const QByteArray &log, qsizetype mark);
+
+// Waits on the game from Return on the word prompt (pressed when the log had
+// mark bytes) until the drag question has the keyboard, for as long as the
+// game goes on; false, with why and the log's tail, once it goes quiet.
+bool waitForQuestion(const std::function<QByteArray()> &log, qsizetype mark);
 
 } // namespace handwork
