@@ -3,12 +3,14 @@
 
 #include "handwork.h"
 
+#include "gameprocess.h"
 #include "virtualhand.h"
 #include "waylandgame.h"
 
 #include <QColor>
-#include <QHash>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QProcess>
 #include <QTest>
@@ -218,7 +220,8 @@ void warnWindowEvents(const QByteArray &log, qsizetype count)
 }
 
 Watch::Watch(std::function<QByteArray()> log)
-    : m_log(std::move(log)), m_start(m_log().size()), m_read(m_start), m_deadline(quietForMs)
+    : m_log(std::move(log)), m_start(m_log().size()), m_read(m_start),
+      m_deadline(GameProcess::quietForMs)
 {
 }
 
@@ -231,14 +234,14 @@ bool Watch::quiet(bool progress)
         m_read = end;
     }
     if (progress)
-        m_deadline.setRemainingTime(quietForMs);
+        m_deadline.setRemainingTime(GameProcess::quietForMs);
     return m_deadline.hasExpired();
 }
 
 void Watch::warn(const char *why) const
 {
     qWarning("%s; the game told nothing new of its windows and keys for %d s, after:", why,
-             quietForMs / 1000);
+             GameProcess::quietForMs / 1000);
     warnWindowEvents(m_log().mid(m_start));
 }
 
@@ -284,8 +287,8 @@ PromptAnswer promptAnswer(const QByteArray &log, qsizetype mark)
                 answer.focused = true;
         } else if (!line.request && line.object == "wl_keyboard" && line.name == "leave") {
             keyboard.clear();
-        } else if (after && !line.request && line.object == "wl_keyboard" &&
-                   line.name == "key" && line.args.value(2) == returnKey) {
+        } else if (after && !line.request && line.object == "wl_keyboard" && line.name == "key" &&
+                   line.args.value(2) == returnKey) {
             if (line.args.value(3) == "1" && keyboard == prompt)
                 answer.pressed = true;
             else if (line.args.value(3) == "0" && answer.pressed)
@@ -305,17 +308,25 @@ PromptAnswer promptAnswer(const QByteArray &log, qsizetype mark)
 bool waitForQuestion(const std::function<QByteArray()> &log, qsizetype mark)
 {
     Watch watch(log);
+    QElapsedTimer since;
+    since.start();
     PromptAnswer answer = promptAnswer(log(), mark);
+    qint64 titledAt = -1;
     while (!answer.focused) {
         const PromptAnswer now = promptAnswer(log(), mark);
         const bool progress = now.steps() != answer.steps() || now.released != answer.released;
         answer = now;
+        if (answer.titled && titledAt < 0)
+            titledAt = since.elapsed();
         if (watch.quiet(progress)) {
             watch.warn(answer.missing());
             return false;
         }
         QTest::qWait(lookEveryMs);
     }
+    // How long a slow build takes, in the test's output.
+    qInfo("the drag question titled within %lld ms of Return, with the keyboard within %lld ms",
+          titledAt < 0 ? since.elapsed() : titledAt, since.elapsed());
     return true;
 }
 

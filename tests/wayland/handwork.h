@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QList>
-#include <QDeadlineTimer>
 #include <QPoint>
 
 #include <functional>
@@ -58,14 +58,9 @@ void warnWindowEvents(const QByteArray &log, qsizetype count = 24);
 // xdg_surface@28"); empty for nil.
 QByteArray idOf(const QByteArray &arg);
 
-// How long the game may go on telling nothing new of its windows and keys
-// while a driver waits on it. The sanitizer build on 2 busy cores was silent
-// for up to 12.7 s between Return on the word prompt and the question's title.
-constexpr int quietForMs = 30000;
-
 // A wait on the game, open for as long as the game goes on telling of its
 // windows and keys in its protocol log (log), over once it has told nothing
-// new for quietForMs.
+// new for GameProcess::quietForMs.
 class Watch
 {
 public:
