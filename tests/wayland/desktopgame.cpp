@@ -247,6 +247,9 @@ QRect DesktopGame::answerPrompt()
 
 bool DesktopGame::startTypedRound(const QString &word, bool dragAndDrop)
 {
+    const qsizetype mark = protocolLog().size();
+    QElapsedTimer clicked;
+    clicked.start();
     if (!click(GameProcess::makeUpWord))
         return false;
     const QRect prompt = waitForDialog(GameProcess::promptTitle);
@@ -255,6 +258,7 @@ bool DesktopGame::startTypedRound(const QString &word, bool dragAndDrop)
         keepEvidence(QStringLiteral("no-word-prompt"));
         return false;
     }
+    handwork::tellWindowTimes(protocolLog(), mark, clicked.elapsed());
     // The word is in the prompt's text box once its letters show there.
     const QRect inPrompt(QPoint(), prompt.size());
     const int inkBefore = inkIn(m_desktop.grab(prompt), inPrompt).pixels;

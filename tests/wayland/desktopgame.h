@@ -84,5 +84,6 @@ private:
     mutable QProcess m_game; // its log is read as it comes
     DesktopWindow m_window;
     mutable QByteArray m_log;
-    mutable qsizetype m_passed = 0; // how much of the log has been looked at for the game's messages
+    // How much of the log has been looked at for the game's messages.
+    mutable qsizetype m_passed = 0;
 };

@@ -305,6 +305,28 @@ PromptAnswer promptAnswer(const QByteArray &log, qsizetype mark)
     return answer;
 }
 
+void tellWindowTimes(const QByteArray &log, qsizetype mark, qint64 waitedMs)
+{
+    const auto clock = [](const QByteArray &line) {
+        return line.mid(1, line.indexOf(']') - 1).trimmed().toDouble();
+    };
+    double released = -1, titled = -1;
+    for (const QByteArray &text : log.mid(mark).split('\n')) {
+        const LogLine line = parseLine(text);
+        if (!line.request && line.object == "wl_pointer" && line.name == "button" &&
+            line.args.value(3) == "0")
+            released = clock(text);
+        else if (released >= 0 && line.request && line.object == "xdg_toplevel" &&
+                 line.name == "set_title") {
+            titled = clock(text);
+            break;
+        }
+    }
+    qInfo("the window titled %.0f ms after the click's release reached the game, ready %lld ms "
+          "after the click",
+          titled < 0 ? -1 : titled - released, waitedMs);
+}
+
 bool waitForQuestion(const std::function<QByteArray()> &log, qsizetype mark)
 {
     Watch watch(log);

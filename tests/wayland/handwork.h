@@ -96,6 +96,11 @@ struct PromptAnswer {
 
 PromptAnswer promptAnswer(const QByteArray &log, qsizetype mark);
 
+// Tells in the test's output how long the game took, by its own clock in
+// the log after mark, from the click's release to a new window's title, and
+// the driver from the click to seeing the window ready (waitedMs).
+void tellWindowTimes(const QByteArray &log, qsizetype mark, qint64 waitedMs);
+
 // Waits on the game from Return on the word prompt (pressed when the log had
 // mark bytes) until the drag question has the keyboard, for as long as the
 // game goes on; false, with why and the log's tail, once it goes quiet.

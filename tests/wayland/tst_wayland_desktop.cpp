@@ -271,13 +271,16 @@ void TestWaylandDesktop::playAgainQuestionBelongsToTheWindow()
 {
     DesktopGame game(*m_desktop, m_desktop->tag());
     QVERIFY(game.waitForWindow());
+    // Taken while the game is idle: under mutter the hand finds a window by the
+    // game hearing the pointer over it, and right after Return the sanitizer
+    // build is busy for seconds making the next question.
+    const std::optional<DesktopWindow> main = game.window();
+    QVERIFY(main);
     QVERIFY(game.click(makeUpWord.center()));
     QVERIFY(!game.waitForDialog(GameProcess::promptTitle).isEmpty());
     QVERIFY(game.key(QStringLiteral("Escape")));
     QVERIFY(!game.waitForDialog(QStringLiteral("Selection")).isEmpty());
     QVERIFY(game.key(QStringLiteral("Return")));
-    const std::optional<DesktopWindow> main = game.window();
-    QVERIFY2(main, "the game window was not found");
     checkDialog(*m_desktop, game, *main, QStringLiteral("Player"));
     if (QTest::currentTestFailed())
         return;

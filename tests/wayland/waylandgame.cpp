@@ -8,6 +8,7 @@
 #include "virtualhand.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcessEnvironment>
@@ -299,6 +300,9 @@ bool WaylandGame::type(const QString &text)
 
 bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
 {
+    const qsizetype mark = protocolLog().size();
+    QElapsedTimer clicked;
+    clicked.start();
     if (!click(GameProcess::makeUpWord))
         return false;
     const QJsonObject prompt = waitForDialog(GameProcess::promptTitle);
@@ -306,6 +310,7 @@ bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
         qWarning("the word prompt did not show");
         return false;
     }
+    handwork::tellWindowTimes(protocolLog(), mark, clicked.elapsed());
     // The word is in the prompt's text box once its letters show there.
     const QRect promptArea = clientArea(prompt);
     const int inkBefore =
@@ -321,10 +326,10 @@ bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
         }
         QTest::qWait(lookEveryMs);
     }
-    const qsizetype mark = protocolLog().size();
+    const qsizetype returned = protocolLog().size();
     if (!key(QStringLiteral("Return")))
         return false;
-    if (!handwork::waitForQuestion([this] { return protocolLog(); }, mark))
+    if (!handwork::waitForQuestion([this] { return protocolLog(); }, returned))
         return false;
     if (waitForDialog(QStringLiteral("Selection")).isEmpty()) {
         qWarning("the drag question did not show");
