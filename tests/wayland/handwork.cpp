@@ -219,10 +219,10 @@ void warnWindowEvents(const QByteArray &log, qsizetype count)
         qWarning("%s", events[i].constData());
 }
 
-Watch::Watch(std::function<QByteArray()> log)
-    : m_log(std::move(log)), m_start(m_log().size()), m_read(m_start),
-      m_deadline(GameProcess::quietForMs)
+Watch::Watch(std::function<QByteArray()> log, qsizetype from)
+    : m_log(std::move(log)), m_read(m_log().size()), m_deadline(GameProcess::quietForMs)
 {
+    m_start = from < 0 ? m_read : from;
 }
 
 bool Watch::quiet(bool progress)
@@ -329,7 +329,7 @@ void tellWindowTimes(const QByteArray &log, qsizetype mark, qint64 waitedMs)
 
 bool waitForQuestion(const std::function<QByteArray()> &log, qsizetype mark)
 {
-    Watch watch(log);
+    Watch watch(log, mark);
     QElapsedTimer since;
     since.start();
     PromptAnswer answer = promptAnswer(log(), mark);

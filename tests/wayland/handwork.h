@@ -60,11 +60,12 @@ QByteArray idOf(const QByteArray &arg);
 
 // A wait on the game, open for as long as the game goes on telling of its
 // windows and keys in its protocol log (log), over once it has told nothing
-// new for GameProcess::quietForMs.
+// new for GameProcess::quietForMs. A failure tells the window events after
+// byte from of the log, or after where the log was when the wait began.
 class Watch
 {
 public:
-    explicit Watch(std::function<QByteArray()> log);
+    explicit Watch(std::function<QByteArray()> log, qsizetype from = -1);
     // Whether the game has been quiet too long. A step that the caller saw
     // the game take (progress) opens the wait again too.
     bool quiet(bool progress = false);
