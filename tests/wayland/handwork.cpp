@@ -5,6 +5,7 @@
 
 #include "gameprocess.h"
 #include "virtualhand.h"
+#include "watch.h"
 #include "waylandgame.h"
 
 #include <QColor>
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 namespace handwork
 {
@@ -217,32 +217,6 @@ void warnWindowEvents(const QByteArray &log, qsizetype count)
     const QByteArrayList events = windowEvents(log);
     for (qsizetype i = std::max<qsizetype>(0, events.size() - count); i < events.size(); ++i)
         qWarning("%s", events[i].constData());
-}
-
-Watch::Watch(std::function<QByteArray()> log, qsizetype from)
-    : m_log(std::move(log)), m_read(m_log().size()), m_deadline(GameProcess::quietForMs)
-{
-    m_start = from < 0 ? m_read : from;
-}
-
-bool Watch::quiet(bool progress)
-{
-    const QByteArray log = m_log();
-    const qsizetype end = log.lastIndexOf('\n') + 1;
-    if (end > m_read) {
-        progress = progress || !windowEvents(log.mid(m_read, end - m_read)).isEmpty();
-        m_read = end;
-    }
-    if (progress)
-        m_deadline.setRemainingTime(GameProcess::quietForMs);
-    return m_deadline.hasExpired();
-}
-
-void Watch::warn(const char *why) const
-{
-    qWarning("%s; the game told nothing new of its windows and keys for %d s, after:", why,
-             GameProcess::quietForMs / 1000);
-    warnWindowEvents(m_log().mid(m_start));
 }
 
 const char *PromptAnswer::missing() const

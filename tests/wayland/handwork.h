@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -57,27 +56,6 @@ void warnWindowEvents(const QByteArray &log, qsizetype count = 24);
 // The id of the object that an argument names ("wl_surface@25", "new id
 // xdg_surface@28"); empty for nil.
 QByteArray idOf(const QByteArray &arg);
-
-// A wait on the game, open for as long as the game goes on telling of its
-// windows and keys in its protocol log (log), over once it has told nothing
-// new for GameProcess::quietForMs. A failure tells the window events after
-// byte from of the log, or after where the log was when the wait began.
-class Watch
-{
-public:
-    explicit Watch(std::function<QByteArray()> log, qsizetype from = -1);
-    // Whether the game has been quiet too long. A step that the caller saw
-    // the game take (progress) opens the wait again too.
-    bool quiet(bool progress = false);
-    // Says why a wait failed, with the game's window events since the wait began.
-    void warn(const char *why) const;
-
-private:
-    std::function<QByteArray()> m_log;
-    qsizetype m_start = 0;
-    qsizetype m_read = 0;
-    QDeadlineTimer m_deadline;
-};
 
 // How far the game has gone from Return on the word prompt to the drag
 // question, in its log after mark: Return's press on the surface that had

@@ -6,6 +6,7 @@
 #include "gameprocess.h"
 #include "handwork.h"
 #include "virtualhand.h"
+#include "watch.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -57,7 +58,7 @@ bool decorationSettled(const QJsonObject &view, bool byClient)
 // Waits until the view holds its place with its title bar settled, while the
 // game goes on; the last look at it, or empty if it went away.
 QJsonObject waitUntilStill(const QString &title, qint64 pid, qint64 otherThan,
-                           handwork::Watch &watch)
+                           Watch &watch)
 {
     const bool byClient = clientsDecorate();
     QJsonObject last, seen;
@@ -199,7 +200,7 @@ bool WaylandGame::waitForWindow()
 {
     if (!m_game.waitForStarted(5000))
         return false;
-    handwork::Watch watch([this] { return protocolLog(); });
+    Watch watch([this] { return protocolLog(); });
     const QJsonObject view =
         waitUntilStill(QStringLiteral("Vornak"), m_game.processId(), -1, watch);
     if (view.isEmpty())
@@ -252,7 +253,7 @@ bool WaylandGame::refreshGeometry()
 {
     QRect last;
     int same = 0;
-    handwork::Watch watch([this] { return protocolLog(); });
+    Watch watch([this] { return protocolLog(); });
     while (!watch.quiet()) {
         const QJsonObject view = window();
         if (view.isEmpty())
@@ -317,7 +318,7 @@ bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
         inkIn(screenshotOf(promptArea), QRect(QPoint(), promptArea.size())).pixels;
     if (!type(word))
         return false;
-    handwork::Watch typed([this] { return protocolLog(); });
+    Watch typed([this] { return protocolLog(); });
     while (inkIn(screenshotOf(promptArea), QRect(QPoint(), promptArea.size())).pixels <
            inkBefore + 10 * word.size()) {
         if (typed.quiet()) {
@@ -340,7 +341,7 @@ bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
     // The round is set up once the game window has the keyboard again and shows
     // its first slot, white and empty, and its letters; under load the slots
     // show a frame or more before the letters.
-    handwork::Watch round([this] { return protocolLog(); });
+    Watch round([this] { return protocolLog(); });
     while (!round.quiet()) {
         const QImage shot = screenshot();
         if (window().value(QStringLiteral("focused")).toBool() &&
@@ -378,7 +379,7 @@ QImage WaylandGame::saveScreenshot(const QString &name) const
 
 QJsonObject WaylandGame::waitForDialog(const QString &title)
 {
-    handwork::Watch watch([this] { return protocolLog(); });
+    Watch watch([this] { return protocolLog(); });
     // The word prompt has the game window's title: the dialog is the other one.
     const QJsonObject view = waitUntilStill(title, m_game.processId(), m_windowId, watch);
     if (view.isEmpty())
