@@ -83,7 +83,7 @@ std::optional<DesktopWindow> DesktopGame::findDialog(const QString &title) const
 std::optional<DesktopWindow>
 DesktopGame::waitUntilStill(const std::function<std::optional<DesktopWindow>()> &find) const
 {
-    Watch watch([this] { return protocolLog(); });
+    Watch watch(m_game, [this] { return protocolLog(); });
     std::optional<DesktopWindow> last, seen;
     int same = 0, looks = 0;
     QElapsedTimer stillSince;
@@ -127,7 +127,7 @@ bool DesktopGame::waitForWindow()
     }
     m_window = *found;
     // The first paint is there once the window shows its start prompt.
-    Watch watch([this] { return protocolLog(); });
+    Watch watch(m_game, [this] { return protocolLog(); });
     while (inkIn(screenshot(), geometry::prompt).bands != 3) {
         if (watch.quiet()) {
             watch.warn("the start prompt never showed");
@@ -208,7 +208,7 @@ QRect DesktopGame::waitForDialog(const QString &title) const
     const std::optional<DesktopWindow> dialog = waitUntilStill([&] { return findDialog(title); });
     if (!dialog)
         return {};
-    Watch watch([this] { return protocolLog(); });
+    Watch watch(m_game, [this] { return protocolLog(); });
     while (!handwork::showsFocusFrame(m_desktop.grab(dialog->client))) {
         if (watch.quiet()) {
             watch.warn("the dialog never showed its focused control");
@@ -223,7 +223,7 @@ bool DesktopGame::waitForRound()
 {
     // Its first slot white and empty, and its letters; under load the slots
     // show a frame or more before the letters.
-    Watch watch([this] { return protocolLog(); });
+    Watch watch(m_game, [this] { return protocolLog(); });
     while (!watch.quiet()) {
         const std::optional<DesktopWindow> now = window();
         const QImage shot = screenshot();
@@ -240,8 +240,8 @@ bool DesktopGame::waitForRound()
 QRect DesktopGame::answerPrompt()
 {
     const qsizetype mark = protocolLog().size();
-    if (!key(QStringLiteral("Return")) ||
-        !handwork::waitForQuestion([this] { return protocolLog(); }, mark))
+    if (!key(QStringLiteral("Return")) || !handwork::waitForQuestion(
+                                              m_game, [this] { return protocolLog(); }, mark))
         return {};
     return waitForDialog(QStringLiteral("Selection"));
 }
@@ -265,7 +265,7 @@ bool DesktopGame::startTypedRound(const QString &word, bool dragAndDrop)
     const int inkBefore = inkIn(m_desktop.grab(prompt), inPrompt).pixels;
     if (!type(word))
         return false;
-    Watch typed([this] { return protocolLog(); });
+    Watch typed(m_game, [this] { return protocolLog(); });
     while (inkIn(m_desktop.grab(prompt), inPrompt).pixels < inkBefore + 10 * word.size()) {
         if (typed.quiet()) {
             typed.warn("the word never showed in the prompt");

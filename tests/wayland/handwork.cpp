@@ -301,9 +301,9 @@ void tellWindowTimes(const QByteArray &log, qsizetype mark, qint64 waitedMs)
           titled < 0 ? -1 : titled - released, waitedMs);
 }
 
-bool waitForQuestion(const std::function<QByteArray()> &log, qsizetype mark)
+bool waitForQuestion(const QProcess &game, const std::function<QByteArray()> &log, qsizetype mark)
 {
-    Watch watch(log, mark);
+    Watch watch(game, log, mark);
     QElapsedTimer since;
     since.start();
     PromptAnswer answer = promptAnswer(log(), mark);

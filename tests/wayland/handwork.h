@@ -82,7 +82,7 @@ void tellWindowTimes(const QByteArray &log, qsizetype mark, qint64 waitedMs);
 
 // Waits on the game from Return on the word prompt (pressed when the log had
 // mark bytes) until the drag question has the keyboard, for as long as the
-// game goes on; false, with why and the log's tail, once it goes quiet.
-bool waitForQuestion(const std::function<QByteArray()> &log, qsizetype mark);
+// game goes on; false, with why and the log's tail, once it goes quiet or ends.
+bool waitForQuestion(const QProcess &game, const std::function<QByteArray()> &log, qsizetype mark);
 
 } // namespace handwork

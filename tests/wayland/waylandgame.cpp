@@ -57,8 +57,7 @@ bool decorationSettled(const QJsonObject &view, bool byClient)
 
 // Waits until the view holds its place with its title bar settled, while the
 // game goes on; the last look at it, or empty if it went away.
-QJsonObject waitUntilStill(const QString &title, qint64 pid, qint64 otherThan,
-                           Watch &watch)
+QJsonObject waitUntilStill(const QString &title, qint64 pid, qint64 otherThan, Watch &watch)
 {
     const bool byClient = clientsDecorate();
     QJsonObject last, seen;
@@ -200,7 +199,7 @@ bool WaylandGame::waitForWindow()
 {
     if (!m_game.waitForStarted(5000))
         return false;
-    Watch watch([this] { return protocolLog(); });
+    Watch watch(m_game, [this] { return protocolLog(); });
     const QJsonObject view =
         waitUntilStill(QStringLiteral("Vornak"), m_game.processId(), -1, watch);
     if (view.isEmpty())
@@ -253,7 +252,7 @@ bool WaylandGame::refreshGeometry()
 {
     QRect last;
     int same = 0;
-    Watch watch([this] { return protocolLog(); });
+    Watch watch(m_game, [this] { return protocolLog(); });
     while (!watch.quiet()) {
         const QJsonObject view = window();
         if (view.isEmpty())
@@ -318,7 +317,7 @@ bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
         inkIn(screenshotOf(promptArea), QRect(QPoint(), promptArea.size())).pixels;
     if (!type(word))
         return false;
-    Watch typed([this] { return protocolLog(); });
+    Watch typed(m_game, [this] { return protocolLog(); });
     while (inkIn(screenshotOf(promptArea), QRect(QPoint(), promptArea.size())).pixels <
            inkBefore + 10 * word.size()) {
         if (typed.quiet()) {
@@ -330,7 +329,8 @@ bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
     const qsizetype returned = protocolLog().size();
     if (!key(QStringLiteral("Return")))
         return false;
-    if (!handwork::waitForQuestion([this] { return protocolLog(); }, returned))
+    if (!handwork::waitForQuestion(
+            m_game, [this] { return protocolLog(); }, returned))
         return false;
     if (waitForDialog(QStringLiteral("Selection")).isEmpty()) {
         qWarning("the drag question did not show");
@@ -341,7 +341,7 @@ bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
     // The round is set up once the game window has the keyboard again and shows
     // its first slot, white and empty, and its letters; under load the slots
     // show a frame or more before the letters.
-    Watch round([this] { return protocolLog(); });
+    Watch round(m_game, [this] { return protocolLog(); });
     while (!round.quiet()) {
         const QImage shot = screenshot();
         if (window().value(QStringLiteral("focused")).toBool() &&
@@ -379,7 +379,7 @@ QImage WaylandGame::saveScreenshot(const QString &name) const
 
 QJsonObject WaylandGame::waitForDialog(const QString &title)
 {
-    Watch watch([this] { return protocolLog(); });
+    Watch watch(m_game, [this] { return protocolLog(); });
     // The word prompt has the game window's title: the dialog is the other one.
     const QJsonObject view = waitUntilStill(title, m_game.processId(), m_windowId, watch);
     if (view.isEmpty())
