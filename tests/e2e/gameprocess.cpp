@@ -342,9 +342,10 @@ bool GameProcess::startTypedRound(const QString &word, bool dragAndDrop)
 
 bool GameProcess::waitForRound()
 {
-    return waitForDialogGone(QStringLiteral("Selection")) && waitFor([this] {
-               return inkIn(screenshot(), inShot(geometry::letter(u'A'))).pixels > 0;
-           });
+    return waitForDialogGone(QStringLiteral("Selection")) &&
+           waitOnGame(
+               [this] { return inkIn(screenshot(), inShot(geometry::letter(u'A'))).pixels > 0; },
+               QStringLiteral("the letters"));
 }
 
 void GameProcess::key(const QString &keys)
@@ -377,29 +378,62 @@ QImage GameProcess::saveScreenshot(const QString &name) const
 
 QRect GameProcess::waitForDialog(const QString &title)
 {
-    return focusedArea(findWindow(title, m_process.processId()));
+    QString id;
+    if (!waitOnGame([&] { return !(id = windowOf(title, m_process.processId())).isEmpty(); },
+                    QStringLiteral("\"%1\"").arg(title)))
+        return {};
+    return focusedArea(id);
 }
 
 QRect GameProcess::waitForPrompt()
 {
     QString id;
-    waitFor(
-        [&] { return !(id = windowOf(promptTitle, m_process.processId(), m_window)).isEmpty(); },
-        15000);
+    if (!waitOnGame(
+            [&] {
+                return !(id = windowOf(promptTitle, m_process.processId(), m_window)).isEmpty();
+            },
+            QStringLiteral("the word prompt")))
+        return {};
     return focusedArea(id);
 }
 
 QRect GameProcess::focusedArea(const QString &id)
 {
     // Keys typed from here on reach the window.
-    if (id.isEmpty() || !waitFor([&] { return xdotool({"getwindowfocus"}) == id; }))
+    if (id.isEmpty() || !waitOnGame([&] { return xdotool({"getwindowfocus"}) == id; },
+                                    QStringLiteral("the keyboard focus on window %1").arg(id)))
         return {};
     return windowArea(id);
 }
 
 bool GameProcess::waitForDialogGone(const QString &title)
 {
-    return waitFor([&] { return findWindow(title, m_process.processId(), 0).isEmpty(); });
+    return waitOnGame([&] { return windowOf(title, m_process.processId()).isEmpty(); },
+                      QStringLiteral("\"%1\" gone").arg(title));
+}
+
+bool GameProcess::waitOnGame(const std::function<bool()> &condition, const QString &what)
+{
+    const QString pid = QString::number(m_process.processId());
+    // Each window of the game, and which of them are mapped.
+    const auto windows = [&] {
+        return xdotool({"search", "--pid", pid}) + u'|' +
+               viewableWindowsOf(pid.toLongLong()).join(u' ');
+    };
+    QString seen = windows();
+    QDeadlineTimer quiet(quietForMs);
+    while (!condition()) {
+        if (const QString now = windows(); now != seen) {
+            seen = now;
+            quiet.setRemainingTime(quietForMs);
+        } else if (quiet.hasExpired()) {
+            qWarning("waited for %s; the game's windows stayed as they were for %d s: %s",
+                     qPrintable(what), quietForMs / 1000, qPrintable(seen.simplified()));
+            return false;
+        }
+        QTest::qWait(pollMs);
+    }
+    return true;
 }
 
 bool GameProcess::waitForChange(const QRect &area, const QImage &before)

@@ -22,6 +22,12 @@ public:
     static inline const QRect exitButton = geometry::exitButton;
     // How often a wait looks again.
     static constexpr int pollMs = 20;
+    // How long the game may go on changing nothing that a driver watches (its
+    // windows; on Wayland what its protocol log tells of its windows and keys)
+    // while the driver waits on it. The sanitizer build on 2 busy cores was
+    // silent for up to 12.7 s between Return on the word prompt and the
+    // question's title.
+    static constexpr int quietForMs = 30000;
     // The word prompt is titled with the program's display name, as the game window is.
     static inline const QString promptTitle = QStringLiteral("Vornak");
 
@@ -60,7 +66,8 @@ public:
     QImage saveScreenshot(const QString &name) const;
 
     // Waits for the window with this exact title to map and take the keyboard
-    // focus, and gives its area; an invalid area if it never does.
+    // focus, and gives its area; an invalid area once the game has gone
+    // quiet without it.
     QRect waitForDialog(const QString &title);
     // The word prompt: the game's other window with the game window's title.
     QRect waitForPrompt();
@@ -96,6 +103,10 @@ private:
     bool dragInCursor(QPoint from, QPoint to);
     // Waits for the window to take the keyboard focus, and gives its area.
     QRect focusedArea(const QString &id);
+    // Polls the condition for as long as the game goes on making, mapping or
+    // dropping windows; false, with what was awaited and the windows seen,
+    // once none of them has changed for quietForMs.
+    bool waitOnGame(const std::function<bool()> &condition, const QString &what);
 
     QProcess m_process;
     QString m_window;

@@ -6,9 +6,9 @@
 #include "gameprocess.h"
 #include "handwork.h"
 #include "virtualhand.h"
+#include "watch.h"
 #include "waylandgame.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -57,6 +57,7 @@ DesktopGame::~DesktopGame()
         m_game.kill();
         m_game.waitForFinished(5000);
     }
+    protocolLog();
 }
 
 std::optional<DesktopWindow> DesktopGame::window() const
@@ -82,11 +83,11 @@ std::optional<DesktopWindow> DesktopGame::findDialog(const QString &title) const
 std::optional<DesktopWindow>
 DesktopGame::waitUntilStill(const std::function<std::optional<DesktopWindow>()> &find) const
 {
-    QDeadlineTimer deadline(WaylandGame::patienceMs);
+    Watch watch(m_game, [this] { return protocolLog(); });
     std::optional<DesktopWindow> last, seen;
     int same = 0, looks = 0;
     QElapsedTimer stillSince;
-    while (!deadline.hasExpired()) {
+    while (!watch.quiet()) {
         std::optional<DesktopWindow> now = find();
         ++looks;
         if (now)
@@ -111,6 +112,7 @@ DesktopGame::waitUntilStill(const std::function<std::optional<DesktopWindow>()> 
                  seen->active ? "with the keyboard" : "without the keyboard");
     else
         qWarning("in %d looks, never seen", looks);
+    watch.warn("no window to act on");
     return std::nullopt;
 }
 
@@ -125,10 +127,10 @@ bool DesktopGame::waitForWindow()
     }
     m_window = *found;
     // The first paint is there once the window shows its start prompt.
-    QDeadlineTimer deadline(WaylandGame::patienceMs);
+    Watch watch(m_game, [this] { return protocolLog(); });
     while (inkIn(screenshot(), geometry::prompt).bands != 3) {
-        if (deadline.hasExpired()) {
-            qWarning("the start prompt never showed");
+        if (watch.quiet()) {
+            watch.warn("the start prompt never showed");
             return false;
         }
         QTest::qWait(lookEveryMs);
@@ -206,10 +208,12 @@ QRect DesktopGame::waitForDialog(const QString &title) const
     const std::optional<DesktopWindow> dialog = waitUntilStill([&] { return findDialog(title); });
     if (!dialog)
         return {};
-    QDeadlineTimer deadline(WaylandGame::patienceMs);
+    Watch watch(m_game, [this] { return protocolLog(); });
     while (!handwork::showsFocusFrame(m_desktop.grab(dialog->client))) {
-        if (deadline.hasExpired())
+        if (watch.quiet()) {
+            watch.warn("the dialog never showed its focused control");
             return {};
+        }
         QTest::qWait(lookEveryMs);
     }
     return dialog->client;
@@ -220,8 +224,8 @@ bool DesktopGame::waitForRound()
     // Its first slot empty, in the light colour of a text box (white, or
     // the desktop theme's near-white), and its letters; under load the slots
     // show a frame or more before the letters.
-    QDeadlineTimer deadline(WaylandGame::patienceMs);
-    while (!deadline.hasExpired()) {
+    Watch watch(m_game, [this] { return protocolLog(); });
+    while (!watch.quiet()) {
         const std::optional<DesktopWindow> now = window();
         const QImage shot = screenshot();
         const QColor slot = shot.pixelColor(72 + 16, 280 + 3);
@@ -230,33 +234,25 @@ bool DesktopGame::waitForRound()
             return true;
         QTest::qWait(lookEveryMs);
     }
-    qWarning("the round did not start");
+    watch.warn("the round did not start");
     keepEvidence(QStringLiteral("no-round"));
     return false;
 }
 
 QRect DesktopGame::answerPrompt()
 {
-    if (!key(QStringLiteral("Return")))
+    const qsizetype mark = protocolLog().size();
+    if (!key(QStringLiteral("Return")) || !handwork::waitForQuestion(
+                                              m_game, [this] { return protocolLog(); }, mark))
         return {};
-    QRect question = waitForDialog(QStringLiteral("Selection"));
-    // Now and then under load no question came after this Return (under
-    // mutter and sway, never on X11), and why is not known yet: while the
-    // prompt still shows, Return is pressed once more, with the game's key and
-    // window events in the output. Were the question up without the keyboard,
-    // the key would go nowhere, as the question blocks the prompt.
-    if (question.isEmpty() && findDialog(GameProcess::promptTitle)) {
-        qWarning("no drag question while the prompt still shows: Return once more");
-        handwork::warnWindowEvents(protocolLog());
-        if (!key(QStringLiteral("Return")))
-            return {};
-        question = waitForDialog(QStringLiteral("Selection"));
-    }
-    return question;
+    return waitForDialog(QStringLiteral("Selection"));
 }
 
 bool DesktopGame::startTypedRound(const QString &word, bool dragAndDrop)
 {
+    const qsizetype mark = protocolLog().size();
+    QElapsedTimer clicked;
+    clicked.start();
     if (!click(GameProcess::makeUpWord))
         return false;
     const QRect prompt = waitForDialog(GameProcess::promptTitle);
@@ -265,15 +261,16 @@ bool DesktopGame::startTypedRound(const QString &word, bool dragAndDrop)
         keepEvidence(QStringLiteral("no-word-prompt"));
         return false;
     }
+    handwork::tellWindowTimes(protocolLog(), mark, clicked.elapsed());
     // The word is in the prompt's text box once its letters show there.
     const QRect inPrompt(QPoint(), prompt.size());
     const int inkBefore = inkIn(m_desktop.grab(prompt), inPrompt).pixels;
     if (!type(word))
         return false;
-    QDeadlineTimer typed(WaylandGame::patienceMs);
+    Watch typed(m_game, [this] { return protocolLog(); });
     while (inkIn(m_desktop.grab(prompt), inPrompt).pixels < inkBefore + 10 * word.size()) {
-        if (typed.hasExpired()) {
-            qWarning("the word never showed in the prompt");
+        if (typed.quiet()) {
+            typed.warn("the word never showed in the prompt");
             keepEvidence(QStringLiteral("no-word-in-prompt"));
             return false;
         }
@@ -309,7 +306,7 @@ void DesktopGame::keepEvidence(const QString &name) const
 
 QByteArray DesktopGame::protocolLog() const
 {
-    m_log += m_game.readAllStandardError();
+    handwork::readGameOutput(m_game, m_log, m_passed);
     return m_log;
 }
 

@@ -44,7 +44,7 @@ public:
     bool drag(QPoint from, QPoint to);
     bool startTypedRound(const QString &word, bool dragAndDrop);
     // Return on the word prompt, which has its word; the drag question's
-    // client area once it shows, empty if it never does.
+    // client area once it shows, empty if the game goes quiet before.
     QRect answerPrompt();
     bool key(const QString &keys);
     bool type(const QString &text);
@@ -55,7 +55,8 @@ public:
     QImage saveScreenshotOf(const QRect &screenArea, const QString &name) const;
 
     // Waits for the game's window with this title to map, take the keyboard
-    // and hold still, and gives its client area; empty when it never does.
+    // and hold still, and gives its client area; empty once the game has
+    // gone quiet without it.
     QRect waitForDialog(const QString &title) const;
     // The round is on once its letters show and the game window has the keyboard again.
     bool waitForRound();
@@ -83,4 +84,6 @@ private:
     mutable QProcess m_game; // its log is read as it comes
     DesktopWindow m_window;
     mutable QByteArray m_log;
+    // How much of the log has been looked at for the game's messages.
+    mutable qsizetype m_passed = 0;
 };

@@ -3,12 +3,17 @@
 
 #include "handwork.h"
 
+#include "gameprocess.h"
 #include "virtualhand.h"
+#include "watch.h"
 #include "waylandgame.h"
 
 #include <QColor>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QList>
+#include <QProcess>
 #include <QTest>
 
 #include <algorithm>
@@ -118,6 +123,16 @@ LogLine parseLine(const QByteArray &line)
     return parsed;
 }
 
+void readGameOutput(QProcess &game, QByteArray &log, qsizetype &passed)
+{
+    log += game.readAllStandardError();
+    for (qsizetype end = log.indexOf('\n', passed); end >= 0; end = log.indexOf('\n', passed)) {
+        if (end > passed && log.at(passed) != '[')
+            qWarning("game: %s", log.mid(passed, end - passed).constData());
+        passed = end + 1;
+    }
+}
+
 QByteArray idOf(const QByteArray &arg)
 {
     qsizetype at = arg.lastIndexOf('@');
@@ -202,6 +217,113 @@ void warnWindowEvents(const QByteArray &log, qsizetype count)
     const QByteArrayList events = windowEvents(log);
     for (qsizetype i = std::max<qsizetype>(0, events.size() - count); i < events.size(); ++i)
         qWarning("%s", events[i].constData());
+}
+
+const char *PromptAnswer::missing() const
+{
+    if (!pressed)
+        return "the prompt never got Return's press";
+    if (!titled)
+        return released ? "the prompt got Return's press and release, and no window titled "
+                          "\"Selection\" followed"
+                        : "the prompt got Return's press but not yet its release, and no window "
+                          "titled \"Selection\" followed";
+    return "the question came, titled \"Selection\", and never got the keyboard";
+}
+
+PromptAnswer promptAnswer(const QByteArray &log, qsizetype mark)
+{
+    // Return is key 28 of the evdev codes that wl_keyboard gives.
+    constexpr QByteArrayView returnKey = "28";
+    PromptAnswer answer;
+    QHash<QByteArray, QByteArray> surfaceOfXdg, xdgOfToplevel;
+    QByteArray keyboard, prompt, question;
+    qsizetype lineStart = 0;
+    while (lineStart < log.size()) {
+        const qsizetype lineEnd = log.indexOf('\n', lineStart);
+        if (lineEnd < 0)
+            break; // a line still being written
+        const bool after = lineStart >= mark;
+        if (after && prompt.isEmpty())
+            prompt = keyboard.isEmpty() ? QByteArray("none") : keyboard;
+        const QByteArray text = log.mid(lineStart, lineEnd - lineStart);
+        lineStart = lineEnd + 1;
+        if (!text.contains("wl_keyboard") && !text.contains("xdg_"))
+            continue;
+        const LogLine line = parseLine(text);
+        if (line.request && line.name == "get_xdg_surface") {
+            surfaceOfXdg.insert(idOf(line.args.value(0)), idOf(line.args.value(1)));
+        } else if (line.request && line.object == "xdg_surface" && line.name == "get_toplevel") {
+            xdgOfToplevel.insert(idOf(line.args.value(0)), line.id);
+        } else if (!line.request && line.object == "wl_keyboard" && line.name == "enter") {
+            keyboard = idOf(line.args.value(1));
+            if (after && !question.isEmpty() && keyboard == question)
+                answer.focused = true;
+        } else if (!line.request && line.object == "wl_keyboard" && line.name == "leave") {
+            keyboard.clear();
+        } else if (after && !line.request && line.object == "wl_keyboard" && line.name == "key" &&
+                   line.args.value(2) == returnKey) {
+            if (line.args.value(3) == "1" && keyboard == prompt)
+                answer.pressed = true;
+            else if (line.args.value(3) == "0" && answer.pressed)
+                answer.released = true;
+        } else if (after && answer.pressed && line.request && line.object == "xdg_toplevel" &&
+                   line.name == "set_title" && line.args.value(0) == "\"Selection\"") {
+            answer.titled = true;
+            question = surfaceOfXdg.value(xdgOfToplevel.value(line.id));
+            // The compositor may give the keyboard before the title comes.
+            if (keyboard == question)
+                answer.focused = true;
+        }
+    }
+    return answer;
+}
+
+void tellWindowTimes(const QByteArray &log, qsizetype mark, qint64 waitedMs)
+{
+    const auto clock = [](const QByteArray &line) {
+        return line.mid(1, line.indexOf(']') - 1).trimmed().toDouble();
+    };
+    double released = -1, titled = -1;
+    for (const QByteArray &text : log.mid(mark).split('\n')) {
+        const LogLine line = parseLine(text);
+        if (!line.request && line.object == "wl_pointer" && line.name == "button" &&
+            line.args.value(3) == "0")
+            released = clock(text);
+        else if (released >= 0 && line.request && line.object == "xdg_toplevel" &&
+                 line.name == "set_title") {
+            titled = clock(text);
+            break;
+        }
+    }
+    qInfo("the window titled %.0f ms after the click's release reached the game, ready %lld ms "
+          "after the click",
+          titled < 0 ? -1 : titled - released, waitedMs);
+}
+
+bool waitForQuestion(const QProcess &game, const std::function<QByteArray()> &log, qsizetype mark)
+{
+    Watch watch(game, log, mark);
+    QElapsedTimer since;
+    since.start();
+    PromptAnswer answer = promptAnswer(log(), mark);
+    qint64 titledAt = -1;
+    while (!answer.focused) {
+        const PromptAnswer now = promptAnswer(log(), mark);
+        const bool progress = now.steps() != answer.steps() || now.released != answer.released;
+        answer = now;
+        if (answer.titled && titledAt < 0)
+            titledAt = since.elapsed();
+        if (watch.quiet(progress)) {
+            watch.warn(answer.missing());
+            return false;
+        }
+        QTest::qWait(lookEveryMs);
+    }
+    // How long a slow build takes, in the test's output.
+    qInfo("the drag question titled within %lld ms of Return, with the keyboard within %lld ms",
+          titledAt < 0 ? since.elapsed() : titledAt, since.elapsed());
+    return true;
 }
 
 } // namespace handwork

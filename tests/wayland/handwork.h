@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QProcess;
 class VirtualHand;
 
 // What the Wayland drivers share, whichever compositor they drive.
@@ -43,6 +44,10 @@ struct LogLine {
 };
 
 LogLine parseLine(const QByteArray &line);
+// Reads what the game has written to its error output into log; its own
+// messages, the lines that are not the protocol's (a warning, a sanitizer's
+// report), go on to the test's output. passed is how much of log has been looked at.
+void readGameOutput(QProcess &game, QByteArray &log, qsizetype &passed);
 // The lines of the log that tell of the game's keys, focus and windows, in
 // order: what a failed step shows of what the game was told and asked.
 QByteArrayList windowEvents(const QByteArray &log);
@@ -51,5 +56,33 @@ void warnWindowEvents(const QByteArray &log, qsizetype count = 24);
 // The id of the object that an argument names ("wl_surface@25", "new id
 // xdg_surface@28"); empty for nil.
 QByteArray idOf(const QByteArray &arg);
+
+// How far the game has gone from Return on the word prompt to the drag
+// question, in its log after mark: Return's press on the surface that had
+// the keyboard at mark, then a window titled "Selection", then the keyboard
+// on that window's surface. The key's release is told apart, as the prompt
+// takes Return on its press.
+struct PromptAnswer {
+    bool pressed = false;
+    bool released = false;
+    bool titled = false;
+    bool focused = false;
+    // What is still missing, for the failure's message.
+    const char *missing() const;
+    // The steps reached so far, in order.
+    int steps() const { return pressed + (pressed && titled) + (pressed && titled && focused); }
+};
+
+PromptAnswer promptAnswer(const QByteArray &log, qsizetype mark);
+
+// Tells in the test's output how long the game took, by its own clock in
+// the log after mark, from the click's release to a new window's title, and
+// the driver from the click to seeing the window ready (waitedMs).
+void tellWindowTimes(const QByteArray &log, qsizetype mark, qint64 waitedMs);
+
+// Waits on the game from Return on the word prompt (pressed when the log had
+// mark bytes) until the drag question has the keyboard, for as long as the
+// game goes on; false, with why and the log's tail, once it goes quiet or ends.
+bool waitForQuestion(const QProcess &game, const std::function<QByteArray()> &log, qsizetype mark);
 
 } // namespace handwork

@@ -7,6 +7,7 @@
 // draws it, played through its remote desktop.
 
 #include "desktopgame.h"
+#include "handwork.h"
 #include "kwindesktop.h"
 #include "mutterdesktop.h"
 #include "virtualhand.h"
@@ -98,12 +99,16 @@ void checkDialog(Desktop &desktop, DesktopGame &game, const DesktopWindow &main,
                  const QString &title)
 {
     QVERIFY(!game.waitForDialog(title).isEmpty());
-    const DesktopWindow dialog = *game.findDialog(title);
+    const std::optional<DesktopWindow> found = game.findDialog(title);
+    QVERIFY2(found, "the dialog was not found again");
+    const DesktopWindow dialog = *found;
     qInfo("\"%s\" (titled \"%s\"): %d x %d, centre %d,%d over the window's %d,%d",
           qPrintable(title), qPrintable(dialog.title), dialog.frame.width(), dialog.frame.height(),
           dialog.frame.center().x(), dialog.frame.center().y(), main.frame.center().x(),
           main.frame.center().y());
     game.saveScreenshotOf(main.frame.united(dialog.frame), QStringLiteral("dialog-") + title);
+    if (dialog.transientFor != main.id)
+        handwork::warnWindowEvents(game.protocolLog(), 60);
     QCOMPARE(dialog.transientFor, main.id);
     QVERIFY(!dialog.maximizable);
     if (desktop.drawsTitleBars()) {
@@ -283,12 +288,17 @@ void TestWaylandDesktop::playAgainQuestionBelongsToTheWindow()
 {
     DesktopGame game(*m_desktop, m_desktop->tag());
     QVERIFY(game.waitForWindow());
+    // Taken while the game is idle: under mutter the hand finds a window by the
+    // game hearing the pointer over it, and right after Return the sanitizer
+    // build is busy for seconds making the next question.
+    const std::optional<DesktopWindow> main = game.window();
+    QVERIFY(main);
     QVERIFY(game.click(makeUpWord.center()));
     QVERIFY(!game.waitForDialog(GameProcess::promptTitle).isEmpty());
     QVERIFY(game.key(QStringLiteral("Escape")));
     QVERIFY(!game.waitForDialog(QStringLiteral("Selection")).isEmpty());
     QVERIFY(game.key(QStringLiteral("Return")));
-    checkDialog(*m_desktop, game, *game.window(), QStringLiteral("Player"));
+    checkDialog(*m_desktop, game, *main, QStringLiteral("Player"));
     if (QTest::currentTestFailed())
         return;
     QVERIFY(game.key(QStringLiteral("alt+n")));

@@ -6,9 +6,10 @@
 #include "gameprocess.h"
 #include "handwork.h"
 #include "virtualhand.h"
+#include "watch.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcessEnvironment>
@@ -54,15 +55,14 @@ bool decorationSettled(const QJsonObject &view, bool byClient)
 #endif
 }
 
-// Waits until the view holds its place with its title bar settled; the last
-// look at it, or empty if it went away.
-QJsonObject waitUntilStill(const QString &title, qint64 pid, qint64 otherThan,
-                           QDeadlineTimer deadline)
+// Waits until the view holds its place with its title bar settled, while the
+// game goes on; the last look at it, or empty if it went away.
+QJsonObject waitUntilStill(const QString &title, qint64 pid, qint64 otherThan, Watch &watch)
 {
     const bool byClient = clientsDecorate();
     QJsonObject last, seen;
     int same = 0;
-    while (!deadline.hasExpired()) {
+    while (!watch.quiet()) {
         const QJsonObject view = WaylandGame::findView(title, pid, otherThan);
         const bool ready = !view.isEmpty() && view.value(QStringLiteral("focused")).toBool() &&
                            decorationSettled(view, byClient);
@@ -85,6 +85,9 @@ QJsonObject waitUntilStill(const QString &title, qint64 pid, qint64 otherThan,
             WaylandGame::rectOf(seen, "window_rect").height(),
             WaylandGame::rectOf(seen, "geometry").height(),
             int(seen.value(QStringLiteral("focused")).toBool()));
+    else
+        qWarning("\"%s\" never mapped", qPrintable(title));
+    watch.warn("no window to act on");
     return {};
 }
 
@@ -98,12 +101,12 @@ WaylandGame::WaylandGame(VirtualHand &hand, const QStringList &environment,
     // The game chooses its platform as it does on a Wayland desktop.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"));
+    // Its protocol log tells the drivers how far the game has gone.
+    env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
     for (const QString &entry : environment)
         env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     m_game.setProcessEnvironment(env);
-    m_keepsLog = env.contains(QStringLiteral("WAYLAND_DEBUG"));
-    m_game.setProcessChannelMode(m_keepsLog ? QProcess::ForwardedOutputChannel
-                                            : QProcess::ForwardedChannels);
+    m_game.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     m_game.start(binary, arguments);
 }
 
@@ -113,6 +116,7 @@ WaylandGame::~WaylandGame()
         m_game.kill();
         m_game.waitForFinished(5000);
     }
+    protocolLog();
 }
 
 QString WaylandGame::swaymsg(const QStringList &arguments)
@@ -195,8 +199,9 @@ bool WaylandGame::waitForWindow()
 {
     if (!m_game.waitForStarted(5000))
         return false;
-    const QJsonObject view = waitUntilStill(QStringLiteral("Vornak"), m_game.processId(), -1,
-                                            QDeadlineTimer(patienceMs));
+    Watch watch(m_game, [this] { return protocolLog(); });
+    const QJsonObject view =
+        waitUntilStill(QStringLiteral("Vornak"), m_game.processId(), -1, watch);
     if (view.isEmpty())
         return false;
     m_windowId = view.value(QStringLiteral("id")).toInteger();
@@ -205,14 +210,16 @@ bool WaylandGame::waitForWindow()
     // 6.8 a window that Qt decorates may still take its own size back after
     // the compositor's first one, and move: the place is read again once the
     // prompt shows, until it holds.
-    QDeadlineTimer deadline(patienceMs);
     for (;;) {
-        while (inkIn(screenshot(), geometry::prompt).bands != 3 && !deadline.hasExpired())
+        while (inkIn(screenshot(), geometry::prompt).bands != 3) {
+            if (watch.quiet()) {
+                watch.warn("the start prompt never showed");
+                return false;
+            }
             QTest::qWait(lookEveryMs);
-        if (deadline.hasExpired())
-            return false;
+        }
         const QJsonObject now =
-            waitUntilStill(QStringLiteral("Vornak"), m_game.processId(), -1, deadline);
+            waitUntilStill(QStringLiteral("Vornak"), m_game.processId(), -1, watch);
         if (now.isEmpty())
             return false;
         if (clientArea(now) == m_geometry)
@@ -245,8 +252,8 @@ bool WaylandGame::refreshGeometry()
 {
     QRect last;
     int same = 0;
-    QDeadlineTimer deadline(patienceMs);
-    while (!deadline.hasExpired()) {
+    Watch watch(m_game, [this] { return protocolLog(); });
+    while (!watch.quiet()) {
         const QJsonObject view = window();
         if (view.isEmpty())
             return false;
@@ -263,6 +270,7 @@ bool WaylandGame::refreshGeometry()
         }
         QTest::qWait(lookEveryMs);
     }
+    watch.warn("the window never held still");
     return false;
 }
 
@@ -273,10 +281,6 @@ bool WaylandGame::click(QPoint at)
 
 bool WaylandGame::drag(QPoint from, QPoint to)
 {
-    if (!m_keepsLog) {
-        qWarning("a drag needs the game's protocol log: start it with WAYLAND_DEBUG");
-        return false;
-    }
     if (!refreshGeometry())
         return false;
     return handwork::drag(
@@ -296,6 +300,9 @@ bool WaylandGame::type(const QString &text)
 
 bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
 {
+    const qsizetype mark = protocolLog().size();
+    QElapsedTimer clicked;
+    clicked.start();
     if (!click(GameProcess::makeUpWord))
         return false;
     const QJsonObject prompt = waitForDialog(GameProcess::promptTitle);
@@ -303,37 +310,30 @@ bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
         qWarning("the word prompt did not show");
         return false;
     }
+    handwork::tellWindowTimes(protocolLog(), mark, clicked.elapsed());
     // The word is in the prompt's text box once its letters show there.
     const QRect promptArea = clientArea(prompt);
     const int inkBefore =
         inkIn(screenshotOf(promptArea), QRect(QPoint(), promptArea.size())).pixels;
     if (!type(word))
         return false;
-    QDeadlineTimer typed(patienceMs);
+    Watch typed(m_game, [this] { return protocolLog(); });
     while (inkIn(screenshotOf(promptArea), QRect(QPoint(), promptArea.size())).pixels <
-               inkBefore + 10 * word.size() &&
-           !typed.hasExpired())
+           inkBefore + 10 * word.size()) {
+        if (typed.quiet()) {
+            typed.warn("the word never showed in the prompt");
+            return false;
+        }
         QTest::qWait(lookEveryMs);
-    if (typed.hasExpired()) {
-        qWarning("the word never showed in the prompt");
-        return false;
     }
+    const qsizetype returned = protocolLog().size();
     if (!key(QStringLiteral("Return")))
         return false;
-    QJsonObject question = waitForDialog(QStringLiteral("Selection"));
-    // As under mutter (DesktopGame::startTypedRound): when no question comes,
-    // Return once more while the prompt still shows.
-    if (question.isEmpty() &&
-        !findView(GameProcess::promptTitle, m_game.processId(), m_windowId).isEmpty()) {
-        qWarning("no drag question while the prompt still shows: Return once more");
-        handwork::warnWindowEvents(protocolLog());
-        if (!key(QStringLiteral("Return")))
-            return false;
-        question = waitForDialog(QStringLiteral("Selection"));
-    }
-    if (question.isEmpty()) {
+    if (!handwork::waitForQuestion(
+            m_game, [this] { return protocolLog(); }, returned))
+        return false;
+    if (waitForDialog(QStringLiteral("Selection")).isEmpty()) {
         qWarning("the drag question did not show");
-        handwork::warnWindowEvents(protocolLog());
         return false;
     }
     if (!key(dragAndDrop ? QStringLiteral("Return") : QStringLiteral("alt+n")))
@@ -341,8 +341,8 @@ bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
     // The round is set up once the game window has the keyboard again and shows
     // its first slot, white and empty, and its letters; under load the slots
     // show a frame or more before the letters.
-    QDeadlineTimer deadline(patienceMs);
-    while (!deadline.hasExpired()) {
+    Watch round(m_game, [this] { return protocolLog(); });
+    while (!round.quiet()) {
         const QImage shot = screenshot();
         if (window().value(QStringLiteral("focused")).toBool() &&
             shot.pixelColor(72 + 16, 280 + 3) == Qt::white &&
@@ -350,7 +350,7 @@ bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
             return true;
         QTest::qWait(lookEveryMs);
     }
-    qWarning("the round did not start");
+    round.warn("the round did not start");
     return false;
 }
 
@@ -377,16 +377,18 @@ QImage WaylandGame::saveScreenshot(const QString &name) const
     return image;
 }
 
-QJsonObject WaylandGame::waitForDialog(const QString &title) const
+QJsonObject WaylandGame::waitForDialog(const QString &title)
 {
-    QDeadlineTimer deadline(patienceMs);
+    Watch watch(m_game, [this] { return protocolLog(); });
     // The word prompt has the game window's title: the dialog is the other one.
-    const QJsonObject view = waitUntilStill(title, m_game.processId(), m_windowId, deadline);
+    const QJsonObject view = waitUntilStill(title, m_game.processId(), m_windowId, watch);
     if (view.isEmpty())
         return {};
     while (!handwork::showsFocusFrame(screenshotOf(clientArea(view)))) {
-        if (deadline.hasExpired())
+        if (watch.quiet()) {
+            watch.warn("the dialog never showed its focused control");
             return {};
+        }
         QTest::qWait(lookEveryMs);
     }
     return view;
@@ -409,7 +411,7 @@ bool WaylandGame::resizeFromCompositor(QSize size) const
 
 QByteArray WaylandGame::protocolLog()
 {
-    m_log += m_game.readAllStandardError();
+    handwork::readGameOutput(m_game, m_log, m_passed);
     return m_log;
 }
 

@@ -19,12 +19,12 @@ class WaylandGame
 {
 public:
     static constexpr QSize screenSize{1280, 1024};
-    // How long any one wait for the game or the compositor may take.
+    // How long a wait on the compositor alone may take.
     static constexpr int patienceMs = 15000;
 
-    // With WAYLAND_DEBUG in the environment, the game's protocol log is kept for
-    // protocolLog() instead of being passed on. The binary is this build's
-    // game, or a probe build of it.
+    // The game's protocol log (WAYLAND_DEBUG) is kept for protocolLog(); its
+    // other messages are passed on. The binary is this build's game, or a
+    // probe build of it.
     explicit WaylandGame(VirtualHand &hand, const QStringList &environment = {},
                          const QStringList &arguments = {},
                          const QString &binary = QStringLiteral(VORNAK_BINARY));
@@ -53,7 +53,7 @@ public:
     // Presses on a tile, moves in steps and lets go once the compositor has told
     // the game what the target answered for the last place; false if the drag
     // did not start, was never answered, or did not end with the drop or the
-    // cancel that the answer promised. Needs the game's protocol log (WAYLAND_DEBUG).
+    // cancel that the answer promised.
     bool drag(QPoint from, QPoint to);
     // Starts a Make up Word round: types the word into the prompt and answers
     // the drag question (Yes: tiles) with the keyboard. False if a dialog never shows.
@@ -66,8 +66,9 @@ public:
     QImage saveScreenshot(const QString &name) const;
 
     // Waits for the game's window with this exact title to map, take the
-    // keyboard and hold still, and gives its node; empty when it never does.
-    QJsonObject waitForDialog(const QString &title) const;
+    // keyboard and hold still, and gives its node; empty once the game has
+    // gone quiet without it.
+    QJsonObject waitForDialog(const QString &title);
     // Asks the compositor to close the game window, as its close key does.
     bool closeFromCompositor() const;
 
@@ -100,5 +101,5 @@ private:
     QRect m_geometry;
     qint64 m_windowId = -1; // the game window's node in the compositor's tree
     QByteArray m_log;
-    bool m_keepsLog = false;
+    qsizetype m_passed = 0; // how much of the log has been looked at for the game's messages
 };
