@@ -72,11 +72,18 @@ struct Started {
 // The game's start window and its icons, then Alt+E ends it.
 Started start(const QString &binary, const QStringList &environment, const QString &name)
 {
-    // The pointer away from wherever the window may map, so that no control lights up.
-    GameProcess::xdotool({"mousemove", "--sync", "0", "0"});
+    // The pointer away from wherever the window may map, so that no control
+    // lights up (no --sync: it may be there already, and would not move).
+    GameProcess::xdotool({"mousemove", "0", "0"});
     GameProcess game(environment, binary);
     Started started;
     if (!game.waitForWindow() || !game.waitForIdle())
+        return started;
+    // That left the pointer on Exit, lit, whose gradient is drawn by code of
+    // each processor's own: away again, and Exit back as it started.
+    const QImage lit = game.screenshot();
+    GameProcess::xdotool({"mousemove", "--sync", "0", "0"});
+    if (!game.waitForChange(GameProcess::exitButton, lit))
         return started;
     GameProcess::waitFor(
         [&] { return !(started.icons = GameProcess::windowIcons(game.windowId())).isEmpty(); });
