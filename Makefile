@@ -15,7 +15,8 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench soak \
 	screenreader-load clean test-debian13 test-unstable build-unstable test-packager build-windows \
-	test-windows bench-windows check-reproducible-windows mutants test-arch
+	test-windows bench-windows check-reproducible-windows mutants test-clang build-web test-web bench-web \
+	test-arch
 
 # The tests need their own tools, which only the test targets install; the
 # rest configure without them. A tree that `make test` configured keeps them,
@@ -60,6 +61,17 @@ test: setup-test
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
+# The program and every test built with Debian's clang, warnings as errors,
+# in a build folder of its own; the reproducibility check, which builds with
+# the default compiler, is left out. Not part of .ci/run.
+CLANG_DIR ?= build-clang
+test-clang:
+	@scripts/setup clang
+	@cmake -S . -B $(CLANG_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DVORNAK_WERROR=ON -DBUILD_TESTING=ON -DVORNAK_SYSTEM_TESTS=ON >/dev/null
+	@cmake --build $(CLANG_DIR) -j $(JOBS)
+	ctest --test-dir $(CLANG_DIR) --output-on-failure --no-tests=error -j $(JOBS) -LE reproducible
+
 # Each planted fault of tests/mutants/ in turn: the normal build, built
 # incrementally, and the tests named beside the fault, which must fail
 # (docs/testing.md). Not part of .ci/run.
@@ -67,19 +79,33 @@ mutants: setup-test
 	@JOBS=$(JOBS) BUILD_DIR=$(BUILD_DIR) scripts/mutants
 
 # The game and what running it needs, stripped; the list of installed files
-# stays in the build folder for `make uninstall`. The folders that CMake makes
-# take the umask's modes, so it is set to give them the usual ones.
+# stays in the build folder for `make uninstall`, and so does the list of the
+# folders that the install makes: those on its paths that do not exist yet,
+# found by staging the install first (deepest first, with those of an earlier
+# install not yet undone). The folders that CMake makes take the umask's
+# modes, so it is set to give them the usual ones.
+INSTALL_FOLDERS = $(BUILD_DIR)/install_folders.txt
 install: configure
 	@$(build-game)
+	@stage=$$(mktemp -d) && trap 'rm -rf "$$stage"' EXIT && \
+		DESTDIR=$$stage cmake --install $(BUILD_DIR) --prefix $(PREFIX) --component vornak >/dev/null && \
+		{ cd "$$stage" && find . -mindepth 1 -type d | sed 's|^\.||' | while read -r dir; do \
+			[ -e "$$dir" ] || echo "$$dir"; done; cd - >/dev/null; \
+		  [ -f $(BUILD_DIR)/install_manifest.txt ] && cat $(INSTALL_FOLDERS) 2>/dev/null || true; } | \
+		sort -ru >$(INSTALL_FOLDERS).new && mv $(INSTALL_FOLDERS).new $(INSTALL_FOLDERS)
 	umask 0022 && $(SUDO) cmake --install $(BUILD_DIR) --prefix $(PREFIX) --strip
 
+# The installed files, then those of the install's own folders that are empty
+# now: a folder that was there before, or that holds anything else, stays.
 uninstall:
 	@test -f $(BUILD_DIR)/install_manifest.txt || { echo "nothing installed from $(BUILD_DIR)"; exit 1; }
 	@while read -r file || [ -n "$$file" ]; do \
 		if [ -e "$$file" ] || [ -L "$$file" ]; then echo "Removing $$file"; $(SUDO) rm -f "$$file"; fi; \
-		case $${file%/*} in */vornak) $(SUDO) rmdir --ignore-fail-on-non-empty "$${file%/*}" 2>/dev/null || true ;; esac; \
 	done <$(BUILD_DIR)/install_manifest.txt
-	$(SUDO) rm -f $(BUILD_DIR)/install_manifest.txt
+	@if [ -f $(INSTALL_FOLDERS) ]; then while read -r dir; do \
+		if [ -d "$$dir" ] && [ -z "$$(ls -A "$$dir")" ]; then echo "Removing $$dir/"; $(SUDO) rmdir "$$dir"; fi; \
+	done <$(INSTALL_FOLDERS); fi
+	$(SUDO) rm -f $(BUILD_DIR)/install_manifest.txt $(INSTALL_FOLDERS)
 
 # A Debian package of the game, built/vornak_<version>_<arch>.deb, the same
 # bytes from the same commit: cpack takes its folders' and its own members'
@@ -174,9 +200,11 @@ build-windows:
 	@cmake --build $(WINDOWS_BUILD_DIR) --target windows_package
 
 # The Windows build played end to end under wine, at 96 and 144 DPI, then
-# installed, started from its Start-menu entry and uninstalled.
+# installed, started from its Start-menu entry and uninstalled, and installed
+# and uninstalled around a player's files.
 test-windows: build-windows
 	@$(MAKE) build TESTING=ON CONFIGURE_ARGS=-DVORNAK_WERROR=ON >/dev/null
+	@cmake --build $(WINDOWS_BUILD_DIR) --target windowstyles
 	tests/windows/check-windows $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
 
 # The Windows build twice, in two fresh copies of the tree under other paths,
@@ -192,5 +220,30 @@ bench-windows: build-windows
 	@cmake --build $(WINDOWS_BUILD_DIR) --target barewindow -j $(JOBS)
 	bench/windows-startup $(BUILD_DIR)/startupbench $(WINDOWS_BUILD_DIR) $(BENCH_RUNS) $(BENCH_IDLE)
 
+# The game as a static web page, in $(WEB_BUILD_DIR)/web/: its folder for any
+# web server and a zip of it (docs/web.md). Built in a Debian 13 root that the
+# first run makes, with Qt for WebAssembly from Debian's source, both cached
+# outside the tree. Needs root. Not part of .ci/run.
+WEB_BUILD_DIR ?= build-web
+VERSION := $(shell sed -n '/^project/s/.* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+build-web:
+	@scripts/setup web
+	@JOBS=$(JOBS) scripts/web/in-root scripts/web/build $(WEB_BUILD_DIR)
+
+# The page played end to end in headless Chromium, with its screenshots in
+# $(WEB_BUILD_DIR)/screenshots; the game's build with a lost control too.
+test-web:
+	@scripts/setup web
+	@JOBS=$(JOBS) scripts/web/in-root scripts/web/build $(WEB_BUILD_DIR) vornak_goneprobe
+	tests/web/check-web $(WEB_BUILD_DIR)/web/vornak-$(VERSION)-web $(WEB_BUILD_DIR)/screenshots \
+		$(WEB_BUILD_DIR)
+
+# What a player downloads, compressed as a server sends it, and the time to
+# the first drawn window against a bare Qt window built the same way.
+bench-web:
+	@scripts/setup web
+	@JOBS=$(JOBS) scripts/web/in-root scripts/web/build $(WEB_BUILD_DIR) barewindow
+	bench/web-startup $(WEB_BUILD_DIR) $(WEB_BUILD_DIR)/web/vornak-$(VERSION)-web $(BENCH_RUNS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_BUILD_DIR) $(CLANG_DIR) $(WEB_BUILD_DIR)

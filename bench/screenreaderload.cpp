@@ -4,10 +4,12 @@
 // Won and lost rounds in a row with the Orca screen reader listening, as the
 // machine is kept busy around them (bench/screenreader-load starts the load):
 // for each round, whether Orca said every guess, the last guess and the
-// outcome, and how many events Orca let go because its queue was flooded.
+// outcome, whether it said the round's announcements exactly, in order, each
+// once, and how many events Orca let go because its queue was flooded.
 //   screenreaderload WON LOST
 // Run inside tests/screenreader/with-orca, inside tests/e2e/with-display.
-// Exits 1 when anything a round says went unheard. With VORNAK_ORCA_LOG_COPY
+// Exits 1 when anything a round says went unheard, or was heard out of order
+// or twice. With VORNAK_ORCA_LOG_COPY
 // set, Orca's debug log is copied there at the end.
 
 #include "gameprocess.h"
@@ -20,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -72,12 +75,42 @@ bool saidSince(const OrcaLog &orca, qsizetype from, const QString &text)
     return false;
 }
 
+const QString cleared = QStringLiteral("Board cleared");
+
+// The announcements among what Orca said, in the order it said them: every
+// text that any round says, wherever it stands in an utterance.
+QStringList announcementsIn(const QStringList &utterances)
+{
+    static const QStringList known = [] {
+        QStringList all;
+        for (const Guess &g : winning + losing)
+            all << g.said;
+        all << QStringLiteral("You Win") << QStringLiteral("You Lose") << cleared;
+        return all;
+    }();
+    QStringList out;
+    for (const QString &utterance : utterances) {
+        const QString words = OrcaLog::wordsOf(utterance);
+        QList<std::pair<qsizetype, QString>> found;
+        for (const QString &text : known)
+            for (const QRegularExpressionMatch &m : OrcaLog::words(text).globalMatch(words))
+                found.append({m.capturedStart(), text});
+        std::sort(found.begin(), found.end());
+        for (const auto &f : found)
+            out << f.second;
+    }
+    return out;
+}
+
 struct Round {
     int guessesHeard = 0;
     int guesses = 0;
     bool lastGuessHeard = false;
     bool outcomeHeard = false;
     bool clearedHeard = false;
+    // Every announcement of the round, in order, each once, and nothing else.
+    bool inOrder = false;
+    int announcements = 0;
     // Over the whole round, and from the last guess until its outcome was heard.
     int floodDrops = 0;
     int dropsAtOutcome = 0;
@@ -90,6 +123,7 @@ Round play(GameProcess &game, OrcaLog &orca, bool win)
     QElapsedTimer clock;
     clock.start();
     const int dropsBefore = floodDrops();
+    const qsizetype saidBefore = orca.utterances().size();
     if (!game.startTypedRound(word, false)) {
         std::fprintf(stderr, "the round did not start\n");
         return round;
@@ -121,7 +155,16 @@ Round play(GameProcess &game, OrcaLog &orca, bool win)
     }
     // Reset at once, rather than waiting for the timer.
     game.key(QStringLiteral("alt+r"));
-    round.clearedHeard = !orca.waitFor(QStringLiteral("Board cleared"), hearingMs).isEmpty();
+    round.clearedHeard = !orca.waitFor(cleared, hearingMs).isEmpty();
+    QStringList expected;
+    for (const Guess &g : guesses)
+        expected << g.said;
+    expected << (win ? QStringLiteral("You Win") : QStringLiteral("You Lose")) << cleared;
+    round.announcements = int(expected.size());
+    const QStringList heard = announcementsIn(orca.utterances().mid(saidBefore));
+    round.inOrder = heard == expected;
+    if (!round.inOrder)
+        std::fprintf(stderr, "  heard, in order: %s\n", qPrintable(heard.join(QStringLiteral(" | "))));
     round.floodDrops = floodDrops() - dropsBefore;
     round.ms = clock.elapsed();
     return round;
@@ -150,8 +193,9 @@ int main(int argc, char **argv)
     }
 
     std::printf("round\toutcome\tguesses heard\tlast guess\toutcome heard\tboard cleared\t"
-                "flood drops (at the outcome)\tseconds\n");
+                "all in order\tflood drops (at the outcome)\tseconds\n");
     int guesses = 0, guessesHeard = 0, lastHeard = 0, outcomesHeard = 0, drops = 0;
+    int announcements = 0, inOrder = 0, inOrderAnnouncements = 0;
     int dropsAtOutcomes = 0;
     for (int n = 0; n < won + lost; ++n) {
         const bool win = n < won;
@@ -162,10 +206,14 @@ int main(int argc, char **argv)
         outcomesHeard += r.outcomeHeard;
         drops += r.floodDrops;
         dropsAtOutcomes += r.dropsAtOutcome;
-        std::printf("%d\t%s\t%d/%d\t%s\t%s\t%s\t%d (%d)\t%.1f\n", n + 1, win ? "won" : "lost",
-                    r.guessesHeard, r.guesses, r.lastGuessHeard ? "heard" : "LOST",
-                    r.outcomeHeard ? "heard" : "LOST", r.clearedHeard ? "heard" : "LOST",
-                    r.floodDrops, r.dropsAtOutcome, r.ms / 1000.0);
+        announcements += r.announcements;
+        inOrder += r.inOrder;
+        inOrderAnnouncements += r.inOrder ? r.announcements : 0;
+        std::printf("%d\t%s\t%d/%d\t%s\t%s\t%s\t%s\t%d (%d)\t%.1f\n", n + 1,
+                    win ? "won" : "lost", r.guessesHeard, r.guesses,
+                    r.lastGuessHeard ? "heard" : "LOST", r.outcomeHeard ? "heard" : "LOST",
+                    r.clearedHeard ? "heard" : "LOST", r.inOrder ? "yes" : "NO", r.floodDrops,
+                    r.dropsAtOutcome, r.ms / 1000.0);
         std::fflush(stdout);
     }
     std::printf("\nrounds %d (%d won, %d lost): guesses heard %d/%d, last guess heard %d/%d, "
@@ -173,11 +221,14 @@ int main(int argc, char **argv)
                 "last guess to its outcome)\n",
                 won + lost, won, lost, guessesHeard, guesses, lastHeard, won + lost,
                 outcomesHeard, won + lost, drops, dropsAtOutcomes);
+    std::printf("rounds heard whole, in order, each announcement once: %d/%d (%d of %d "
+                "announcements)\n",
+                inOrder, won + lost, inOrderAnnouncements, announcements);
     // Orca's log goes with the run, for a look at what flooded it.
     const QString keep = qEnvironmentVariable("VORNAK_ORCA_LOG_COPY");
     if (!keep.isEmpty()) {
         QFile::remove(keep);
         QFile::copy(qEnvironmentVariable("VORNAK_ORCA_LOG"), keep);
     }
-    return guessesHeard == guesses && outcomesHeard == won + lost ? 0 : 1;
+    return guessesHeard == guesses && outcomesHeard == won + lost && inOrder == won + lost ? 0 : 1;
 }

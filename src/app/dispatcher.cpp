@@ -8,6 +8,7 @@
 #include "runtime/runtimeerror.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <exception>
 
 namespace app
@@ -20,8 +21,43 @@ Dispatcher::Dispatcher(runtime::Dialogs &dialogs, Exit exit)
 
 void Dispatcher::run(const std::function<void()> &procedure) noexcept
 {
+    if (m_ended || m_running > 0)
+        return;
+    call(procedure);
+    runHeld();
+}
+
+void Dispatcher::runWhenFree(const void *source, std::function<void()> procedure) noexcept
+{
     if (m_ended)
         return;
+    if (m_running == 0) {
+        run(procedure);
+        return;
+    }
+    const auto held = [source](const auto &event) { return event.first == source; };
+    if (std::none_of(m_held.cbegin(), m_held.cend(), held))
+        m_held.emplace_back(source, std::move(procedure));
+}
+
+void Dispatcher::runAtOnce(const std::function<void()> &procedure) noexcept
+{
+    if (!m_ended)
+        call(procedure);
+}
+
+void Dispatcher::runHeld() noexcept
+{
+    while (!m_ended && m_running == 0 && !m_held.empty()) {
+        const std::function<void()> next = std::move(m_held.front().second);
+        m_held.erase(m_held.begin());
+        call(next);
+    }
+}
+
+void Dispatcher::call(const std::function<void()> &procedure) noexcept
+{
+    ++m_running;
     try {
         try {
             procedure();
@@ -41,6 +77,7 @@ void Dispatcher::run(const std::function<void()> &procedure) noexcept
         // Even the report failed: end without it rather than let it escape.
         end(errorStatus);
     }
+    --m_running;
 }
 
 void Dispatcher::end(int status) noexcept
@@ -49,6 +86,7 @@ void Dispatcher::end(int status) noexcept
         return;
     m_ended = true;
     m_status = status;
+    m_held.clear();
     m_exit(status);
 }
 

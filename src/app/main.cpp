@@ -1,18 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/dispatcher.h"
+#include "app/game.h"
 #include "app/processwide.h"
-#include "app/program.h"
-#include "runtime/defaultrandom.h"
-#include "ui/dialogs/widgetdialogs.h"
 #include "ui/look/rawpicture.h"
 
 #include <QApplication>
+#include <QByteArrayList>
 #include <QDirIterator>
 #include <QIcon>
 #include <QPixmap>
-#include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -27,21 +24,47 @@ namespace
 QtMessageHandler previousHandler = nullptr;
 QStringList startupMessages;
 QByteArray chosenPlatform;
+// What Qt's X11 and Wayland plugins say when no display server answers.
+const char *const unreachableSigns[] = {"could not connect to display", "Failed to create wl_display"};
+bool serverUnreachable = false;
+
+// The display variables that are set, as "NAME=value", for the message.
+QByteArray displaysNamed()
+{
+    QByteArrayList named;
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (qEnvironmentVariableIsSet(name))
+            named.append(name + ('=' + qgetenv(name)));
+    }
+    return named.isEmpty() ? QByteArrayLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set")
+                           : named.join(", ");
+}
 
 // While the application connects to the display, Qt's messages are held
 // back. A failure is said in one line, followed by Qt's own reason, and ends
-// the program with status 1 instead of Qt's abort with a core dump.
+// the program with status 1 instead of Qt's abort with a core dump. When the
+// plugin is there but no display server answers, Qt's closing advice to
+// reinstall the application is wrong, and is left out.
 void startupHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    startupMessages.append(qFormatLogMessage(type, context, message));
-    if (type != QtFatalMsg)
+    if (type != QtFatalMsg) {
+        startupMessages.append(qFormatLogMessage(type, context, message));
+        for (const char *sign : unreachableSigns)
+            serverUnreachable = serverUnreachable || message.startsWith(QLatin1String(sign));
         return;
-    const QByteArray plugin =
-        chosenPlatform.isEmpty() ? QByteArray() : " \"" + chosenPlatform + '"';
-    std::fprintf(stderr,
-                 "vornak: cannot open a display to show the game on: Qt's platform plugin%s is "
-                 "missing or failed\n",
-                 plugin.constData());
+    }
+    if (serverUnreachable) {
+        std::fprintf(stderr, "vornak: no display server could be reached to show the game on (%s)\n",
+                     displaysNamed().constData());
+    } else {
+        const QByteArray plugin =
+            chosenPlatform.isEmpty() ? QByteArray() : " \"" + chosenPlatform + '"';
+        std::fprintf(stderr,
+                     "vornak: cannot open a display to show the game on: Qt's platform plugin%s is "
+                     "missing or failed\n",
+                     plugin.constData());
+        startupMessages.append(qFormatLogMessage(type, context, message));
+    }
     for (const QString &line : std::as_const(startupMessages))
         std::fprintf(stderr, "%s\n", qPrintable(line));
     std::_Exit(1);
@@ -75,45 +98,24 @@ QByteArray namedPlatform(int argc, char **argv)
     std::_Exit(status);
 }
 
+
 // The game from its first window to its end; the exit status.
 int play()
 {
-    app::Dispatcher *dispatcherRef = nullptr;
-    ui::WidgetDialogs dialogs([&] { return dispatcherRef && dispatcherRef->hasEnded(); });
-    runtime::DefaultRandom random;
-    app::Program *programRef = nullptr;
-    app::Dispatcher dispatcher(dialogs, [&](int status) {
-        if (programRef)
-            programRef->window.hide();
-        QCoreApplication::exit(status);
-    });
-    dispatcherRef = &dispatcher;
-
-    app::Program program(dialogs, random, dispatcher);
-    programRef = &program;
-    dialogs.setParent(&program.window);
-
-    // The desktop ends the session: the game ends as Exit does, whatever
-    // dialog is open, and leaves the logout to go on. (The questions refuse
-    // their close box, so the quit that follows would otherwise wait on them.)
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &program.window,
-                     [&](QSessionManager &) { dispatcher.run([&] { program.cmdExit_Click(); }); });
-
-    program.load();
-    if (dispatcher.hasEnded())
-        return dispatcher.exitStatus();
-    program.window.show();
+    app::Game game;
+    if (!game.start())
+        return game.dispatcher.exitStatus();
     // The icon in every size built in, as raw pixels. It follows right after
     // the window maps, which need not wait for it.
-    QTimer::singleShot(0, &program.window, [&program] {
+    ui::Window &window = game.program.window;
+    QTimer::singleShot(0, &window, [&window] {
         QIcon icon;
         QDirIterator icons(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
         while (icons.hasNext())
             icon.addPixmap(QPixmap::fromImage(ui::rawPicture(icons.next())));
-        program.window.setWindowIcon(icon);
+        window.setWindowIcon(icon);
     });
-    const int status = QApplication::exec();
-    return dispatcher.hasEnded() ? dispatcher.exitStatus() : status;
+    return game.exitStatus(QApplication::exec());
 }
 
 } // namespace
@@ -121,9 +123,9 @@ int play()
 int main(int argc, char **argv)
 {
     chosenPlatform = namedPlatform(argc, argv);
-#ifndef Q_OS_WIN
+#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
     // Without a chosen platform Qt looks for a Wayland or an X display;
-    // Windows always has its desktop.
+    // Windows always has its desktop, and a page its browser.
     if (chosenPlatform.isEmpty() && qgetenv("DISPLAY").isEmpty() &&
         qgetenv("WAYLAND_DISPLAY").isEmpty()) {
         std::fprintf(stderr, "vornak: no display to show the game on: neither DISPLAY nor "

@@ -25,8 +25,15 @@ Program::Program(runtime::Dialogs &dialogs, runtime::RandomSource &random, Dispa
     for (const Binding &binding : eventBindings()) {
         if (binding.event == ui::Event::Load)
             continue;
-        binding.connect(window, [this, procedure = binding.procedure](const ui::EventArgs &args) {
-            m_dispatcher.run([&] { procedure(*this, args); });
+        // A timer's tick waits its turn, as in the one queue of events; a
+        // control's event that comes while a procedure waits starts nothing.
+        binding.connect(window, [this, &binding](const ui::EventArgs &args) {
+            if (binding.event == ui::Event::Timer)
+                m_dispatcher.runWhenFree(&binding, [this, &binding, args] {
+                    binding.procedure(*this, args);
+                });
+            else
+                m_dispatcher.run([&] { binding.procedure(*this, args); });
         });
     }
 }

@@ -24,8 +24,10 @@ class Window;
 namespace game
 {
 
-// The round procedures of the window: starting a round, evaluating a guess,
-// deciding the outcome and clearing the board.
+// Ten of the game's twelve procedures (the other two, the load and the
+// unload, are app::Program's): starting a round, evaluating a guess,
+// deciding the outcome and clearing the board. It lives as long as the
+// program and keeps the word list.
 class Round
 {
 public:

@@ -11,8 +11,8 @@
 namespace runtime
 {
 
-// Starts from a state taken once from the system when it is made, so each
-// run of the program draws its own sequence. The program never seeds it.
+// Seeds itself once, when it is made, from std::random_device, so each run
+// of the program draws its own sequence; nothing seeds it again afterwards.
 class DefaultRandom : public RandomSource
 {
 public:

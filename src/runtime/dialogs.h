@@ -10,7 +10,7 @@ namespace runtime
 
 class RuntimeError;
 
-// The modal dialogs the procedures use. The window reaches them only through
+// The modal dialogs the game's procedures use. They reach them only through
 // this interface, so tests can script the answers.
 class Dialogs
 {

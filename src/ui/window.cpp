@@ -111,10 +111,11 @@ Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi()), m_style
     setFont(layoutFont(windowFont));
     setFixedSize(m_twips.toPixels(QRect(QPoint(), clientArea)).size());
     // A window of one size offers no maximise button: Qt asks for one on
-    // every window unless the flags are spelled out.
+    // every window unless the flags are spelled out. On Windows it also has
+    // no resizing frame only with the fixed-size hint.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     installEventFilter(new FixedState(this));
 
     // The controls are kept by their row as they are made: finding each one
@@ -123,7 +124,7 @@ Window::Window(QWidget *parent) : QWidget(parent), m_twips(screenDpi()), m_style
     Made made;
     for (const ControlRow &row : layoutTable())
         for (int i = 0; i < std::max(row.count, 1); ++i)
-            made[row.name].append(create(row, row.count > 0 ? i : -1, made));
+            made[row.name].append(makeControl(row, row.count > 0 ? i : -1, made));
 
     lblDisplay = control<QLabel>(made, "lblDisplay");
     picVornak = control<PictureBox>(made, "picVornak");
@@ -229,7 +230,7 @@ void Window::nameForScreenReaders()
     picVornak->setAccessibleName(QStringLiteral("Gallows"));
 }
 
-QObject *Window::create(const ControlRow &row, int index, const Made &made)
+QObject *Window::makeControl(const ControlRow &row, int index, const Made &made)
 {
     QObject *object = nullptr;
     if (row.kind == Kind::Timer) {

@@ -87,7 +87,7 @@ protected:
 private:
     // Each row's controls as they are made, in index order.
     using Made = std::map<std::string_view, QObjectList>;
-    QObject *create(const ControlRow &row, int index, const Made &made);
+    QObject *makeControl(const ControlRow &row, int index, const Made &made);
     void takeDesktopPalette();
     template <class T> static T *control(const Made &made, const char *name);
     template <class T> static ControlArray<T> members(const Made &made, const char *name);

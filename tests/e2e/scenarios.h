@@ -3,10 +3,12 @@
 
 #pragma once
 
-// The rounds a player plays end to end, written once and run by each display
-// server's driver: GameProcess on X11 (tst_e2e_start, tst_e2e_round) and
-// WaylandGame on sway (tst_wayland). Each scenario takes the game with its
-// window shown, and a tag that its screenshots' names begin with.
+// The rounds a player plays end to end, written once and run by each
+// desktop's driver: GameProcess on X11 (tst_e2e_start, tst_e2e_round and
+// the others of tests/e2e), WaylandGame on sway (tst_wayland) and
+// DesktopGame under mutter and KWin (tst_wayland_desktop). Each scenario
+// takes the game with its window shown, and a tag that its screenshots'
+// names begin with.
 
 #include "gameprocess.h"
 #include "places.h"
@@ -110,8 +112,10 @@ template <class Game> int resultInk(const Game &game, const QImage &shot)
     return inkIn(shot, game.inShot(result)).pixels;
 }
 
-const QRect drawingArea(pictureInner, QSize(260, 230));
-const QRect headArea(pictureInner + QPoint(100, 40), QSize(80, 80));
+// Inline, as the places they are made of: Clang 14 initialises a constant of
+// the header's own before the inline ones it includes, which are then empty.
+inline const QRect drawingArea(pictureInner, QSize(260, 230));
+inline const QRect headArea(pictureInner + QPoint(100, 40), QSize(80, 80));
 
 // The start window shows whole: the prompt's three lines, the frame's
 // caption and its two two-line options, Exit and Reset.
@@ -131,9 +135,20 @@ template <class Game> void startWindowWhole(const Game &game, const QImage &shot
     QVERIFY(inkIn(shot, game.inShot(resetButton)).pixels > 10);
 }
 
+// How long a game that was told to end may take to end: far above its
+// slowest end. Its end takes 0.2 s of processor time under the sanitizers
+// (0.02 s without the leak check), and 0.3 to 1.4 s from the key to its end
+// on a machine whose cores are all busy; on two cores that many tests
+// share, the same work takes some times longer. Only a game that does not
+// end at all fails here.
+constexpr int endsWithinMs = 60000;
+
 template <class Game> void endsWithStatusZero(Game &game)
 {
-    QVERIFY(game.waitForExit(5000));
+    QElapsedTimer ending;
+    ending.start();
+    QVERIFY(game.waitForExit(endsWithinMs));
+    qInfo("the game ended %lld ms into the wait for its end", qlonglong(ending.elapsed()));
     QVERIFY(!game.crashed());
     QCOMPARE(game.exitCode(), 0);
 }
@@ -147,7 +162,7 @@ template <class Game> void runtimeErrorEndsWithStatusOne(Game &game)
     QVERIFY(key(game, QStringLiteral("alt+r")));
     QVERIFY(promptShows(game));
     QVERIFY(key(game, QStringLiteral("Return")));
-    QVERIFY(game.waitForExit(5000));
+    QVERIFY(game.waitForExit(endsWithinMs));
     QVERIFY(!game.crashed());
     QCOMPARE(game.exitCode(), 1);
 }

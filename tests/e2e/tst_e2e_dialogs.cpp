@@ -4,7 +4,8 @@
 // The game's dialogs on X11 (openbox), as the window manager reads them:
 // each is transient for the game window and modal, asks for neither a
 // minimise nor a maximise button, cannot be maximised or resized, and shows
-// centred over the game window.
+// centred over the game window. The word prompt can be closed (as Cancel);
+// the questions, which only Yes or No answers, offer no close.
 
 #include "gameprocess.h"
 #include "scenarios.h"
@@ -23,7 +24,7 @@ namespace
 // The Motif hints' bits (MwmUtil.h): which functions and decorations a
 // window asks for. Where "all" is set, the others are taken away instead.
 constexpr uint functionsFlag = 1, decorationsFlag = 2;
-constexpr uint allFunctions = 1, minimizeFunction = 8, maximizeFunction = 16;
+constexpr uint allFunctions = 1, minimizeFunction = 8, maximizeFunction = 16, closeFunction = 32;
 constexpr uint allDecorations = 1, minimizeButton = 32, maximizeButton = 64;
 
 QString xprop(const QString &id, const QString &property)
@@ -52,9 +53,11 @@ QString activeWindow()
     return GameProcess::xdotool({"getactivewindow"}).trimmed();
 }
 
+enum class CloseBox { Offered, NotOffered };
+
 // The dialog that has the keyboard belongs to the game window, as the window
 // manager reads its hints, and lies centred over it.
-void checkDialog(const QString &mainId, const QString &title)
+void checkDialog(const QString &mainId, const QString &title, CloseBox closeBox)
 {
     const QString id = activeWindow();
     QVERIFY(!id.isEmpty() && id != mainId);
@@ -67,6 +70,7 @@ void checkDialog(const QString &mainId, const QString &title)
     QVERIFY(xprop(id, QStringLiteral("_NET_WM_STATE")).contains(u"_NET_WM_STATE_MODAL"));
 
     const QString actions = xprop(id, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+    // Openbox offers closing whatever the hints say, which the questions turn away.
     QVERIFY(actions.contains(u"_NET_WM_ACTION_CLOSE"));
     // Openbox lets its window menu minimise any window; the buttons are the dialog's to ask for.
     for (const char *refused :
@@ -81,7 +85,11 @@ void checkDialog(const QString &mainId, const QString &title)
     const uint flags = hints[0].trimmed().toUInt(nullptr, 0);
     const uint functions = hints[1].trimmed().toUInt(nullptr, 0);
     const uint decorations = hints[2].trimmed().toUInt(nullptr, 0);
-    QVERIFY((flags & functionsFlag) && (flags & decorationsFlag));
+    QVERIFY(flags & functionsFlag);
+    // Without a close box Qt asks for moving alone and leaves the
+    // decorations to the window manager.
+    QCOMPARE(bool(flags & decorationsFlag), closeBox == CloseBox::Offered);
+    QCOMPARE(bool(functions & closeFunction), closeBox == CloseBox::Offered);
     // Qt asks for resizing before the dialog takes its fixed size, as it
     // shows; the window manager goes by the size hints for that.
     QVERIFY(!(functions & allFunctions));
@@ -115,17 +123,17 @@ void TestE2EDialogs::dialogsBelongToTheWindow()
     const QString mainId = GameProcess::findWindow(QStringLiteral("Vornak"), game.processId());
     game.click(GameProcess::makeUpWord);
     QVERIFY(game.waitForPrompt().isValid());
-    checkDialog(mainId, GameProcess::promptTitle);
+    checkDialog(mainId, GameProcess::promptTitle, CloseBox::Offered);
     if (QTest::currentTestFailed())
         return;
     game.key(QStringLiteral("Escape"));
     QVERIFY(game.waitForDialog(QStringLiteral("Selection")).isValid());
-    checkDialog(mainId, QStringLiteral("Selection"));
+    checkDialog(mainId, QStringLiteral("Selection"), CloseBox::NotOffered);
     if (QTest::currentTestFailed())
         return;
     game.key(QStringLiteral("Return"));
     QVERIFY(game.waitForDialog(QStringLiteral("Player")).isValid());
-    checkDialog(mainId, QStringLiteral("Player"));
+    checkDialog(mainId, QStringLiteral("Player"), CloseBox::NotOffered);
     if (QTest::currentTestFailed())
         return;
     game.key(QStringLiteral("alt+n"));

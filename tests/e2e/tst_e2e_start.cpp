@@ -21,6 +21,7 @@ private slots:
     void windowSearchIsExact();
     void windowSearchKeepsToItsProcess();
     void fixedWindowLooksFixed();
+    void questionsOfferNoClose();
     void windowIconIsTheShippedPicture();
     void closeBoxEnds();
     void exitButtonEnds();
@@ -170,6 +171,63 @@ void TestE2EStart::fixedWindowLooksFixed()
     for (const char *action :
          {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
         QVERIFY2(!allowed.contains(QLatin1String(action)), action);
+}
+
+namespace
+{
+
+// Whether a window asks for a close box. Under wine, where the window
+// manager's hints are wine's own, by its Windows styles, which the probe that
+// VORNAK_E2E_WINE_STYLES names reads: the close box comes with the system
+// menu. On X11 by its Motif hints: functions given (flag 1), not all (bit 1),
+// and close among them (bit 32).
+bool asksForClose(const QString &id, const QString &title)
+{
+    if (const QString probe = qEnvironmentVariable("VORNAK_E2E_WINE_STYLES"); !probe.isEmpty()) {
+        QProcess wine;
+        wine.start(QStringLiteral("wine"), {probe, title});
+        wine.waitForFinished(30000);
+        const QStringList styles = QString::fromUtf8(wine.readAllStandardOutput()).simplified().split(u' ');
+        qInfo("\"%s\": window styles %s", qPrintable(title), qPrintable(styles.join(u' ')));
+        return !styles.contains(u"WS_CAPTION") || styles.contains(u"WS_SYSMENU");
+    }
+    // flags, functions, decorations, input mode, status
+    const QStringList motif = windowProperty(id, "_MOTIF_WM_HINTS").split(QStringLiteral(", "));
+    qInfo("\"%s\": Motif hints %s", qPrintable(title), qPrintable(motif.join(u' ')));
+    if (motif.size() != 5)
+        return true;
+    const uint flags = motif[0].toUInt(nullptr, 16);
+    const uint functions = motif[1].toUInt(nullptr, 16);
+    return !(flags & 0x1) || (functions & 0x1) || (functions & 0x20);
+}
+
+} // namespace
+
+// Only Yes or No answers a question, and so it asks for no close box, which
+// Windows and the window managers that honour the Motif hints leave off
+// (openbox keeps its close button on every window). No to the second
+// question ends the game.
+void TestE2EStart::questionsOfferNoClose()
+{
+    GameProcess game;
+    QVERIFY(game.waitForWindow());
+    game.click(GameProcess::makeUpWord);
+    QVERIFY(game.waitForPrompt().isValid());
+    game.key(QStringLiteral("Escape"));
+    // Each question and the key that answers it: Yes, then No.
+    const struct
+    {
+        const char *title;
+        const char *answer;
+    } questions[] = {{"Selection", "Return"}, {"Player", "alt+n"}};
+    for (const auto &[title, answer] : questions) {
+        QVERIFY2(game.waitForDialog(QLatin1String(title)).isValid(), title);
+        const QString id = GameProcess::xdotool({"getactivewindow"}).trimmed();
+        QVERIFY(!id.isEmpty() && id != game.windowId());
+        QVERIFY2(!asksForClose(id, QLatin1String(title)), title);
+        game.key(QLatin1String(answer));
+    }
+    scenarios::endsWithStatusZero(game);
 }
 
 // Closing the window through the window manager ends the program with status 0.

@@ -15,7 +15,8 @@
 
 // Started where it cannot show its window, the program says what is wrong in
 // one line, followed by Qt's own reason where Qt gave one, and exits with
-// status 1 without aborting. The platform that the player chose with
+// status 1 without aborting. When no display server answers, it says so, and
+// Qt's advice to reinstall the program is not given. The platform that the player chose with
 // -platform or QT_QPA_PLATFORM is the one it starts on.
 class TestNoDisplay : public QObject
 {
@@ -76,33 +77,44 @@ void TestNoDisplay::refused_data()
     QTest::addColumn<QStringList>("says");
     // Qt's reason on the lines after it; none when empty.
     QTest::addColumn<QString>("reason");
+    // Whether Qt's advice to reinstall follows: only for a missing plugin.
+    QTest::addColumn<bool>("reinstall");
 
     const QStringList plugin{"cannot open a display", "platform plugin"};
+    const QString unreachable = QStringLiteral("no display server could be reached");
     const QStringList nosuch = plugin + QStringList{"\"nosuch\""};
     const QString notFound = QStringLiteral("Could not find the Qt platform plugin \"nosuch\"");
+    const QString neither = QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
     QTest::newRow("no display of either kind")
         << QStringList() << QStringList() << QStringList{"no display", "DISPLAY", "WAYLAND_DISPLAY"}
-        << QString();
-    QTest::newRow("DISPLAY names no server") << QStringList{"DISPLAY=@dead"} << QStringList()
-                                             << plugin << "could not connect to display @dead";
+        << QString() << false;
+    QTest::newRow("DISPLAY names no server")
+        << QStringList{"DISPLAY=@dead"} << QStringList()
+        << QStringList{unreachable, "(DISPLAY=@dead)"} << "could not connect to display @dead"
+        << false;
     QTest::newRow("WAYLAND_DISPLAY names no server")
-        << QStringList{"WAYLAND_DISPLAY=@dead"} << QStringList() << plugin
-        << "Failed to create wl_display";
+        << QStringList{"WAYLAND_DISPLAY=@dead"} << QStringList()
+        << QStringList{unreachable, "(WAYLAND_DISPLAY=@dead)"} << "Failed to create wl_display"
+        << false;
+    QTest::newRow("both name no server")
+        << QStringList{"DISPLAY=@dead", "WAYLAND_DISPLAY=@dead"} << QStringList()
+        << QStringList{unreachable, "(DISPLAY=@dead, WAYLAND_DISPLAY=@dead)"}
+        << "could not connect to display @dead" << false;
     QTest::newRow("-platform names a missing plugin")
-        << QStringList() << QStringList{"-platform", "nosuch"} << nosuch << notFound;
+        << QStringList() << QStringList{"-platform", "nosuch"} << nosuch << notFound << true;
     QTest::newRow("--platform names a missing plugin")
-        << QStringList() << QStringList{"--platform", "nosuch"} << nosuch << notFound;
+        << QStringList() << QStringList{"--platform", "nosuch"} << nosuch << notFound << true;
     QTest::newRow("QT_QPA_PLATFORM names a missing plugin")
-        << QStringList{"QT_QPA_PLATFORM=nosuch"} << QStringList() << nosuch << notFound;
+        << QStringList{"QT_QPA_PLATFORM=nosuch"} << QStringList() << nosuch << notFound << true;
     QTest::newRow("-platform wins over QT_QPA_PLATFORM")
         << QStringList{"QT_QPA_PLATFORM=minimal"} << QStringList{"-platform", "nosuch"} << nosuch
-        << notFound;
+        << notFound << true;
     QTest::newRow("xcb chosen, DISPLAY not set")
-        << QStringList{"QT_QPA_PLATFORM=xcb"} << QStringList() << plugin + QStringList{"\"xcb\""}
-        << "could not connect to display";
+        << QStringList{"QT_QPA_PLATFORM=xcb"} << QStringList() << QStringList{unreachable, neither}
+        << "could not connect to display" << false;
     QTest::newRow("wayland chosen, no compositor")
-        << QStringList() << QStringList{"-platform", "wayland"}
-        << plugin + QStringList{"\"wayland\""} << "Failed to create wl_display";
+        << QStringList() << QStringList{"-platform", "wayland"} << QStringList{unreachable, neither}
+        << "Failed to create wl_display" << false;
 }
 
 void TestNoDisplay::refused()
@@ -111,6 +123,7 @@ void TestNoDisplay::refused()
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, says);
     QFETCH(QString, reason);
+    QFETCH(bool, reinstall);
     QProcess game;
     game.setProcessEnvironment(this->environment(environment));
     game.start(QStringLiteral(VORNAK_BINARY), arguments);
@@ -123,8 +136,11 @@ void TestNoDisplay::refused()
     QVERIFY2(!lines.isEmpty(), "nothing said");
     const QString first = lines.front();
     QVERIFY2(first.startsWith(QStringLiteral("vornak: ")), qPrintable(output));
-    for (const QString &word : says)
-        QVERIFY2(first.contains(word), qPrintable(word + " not in: " + first));
+    for (QString word : says)
+        QVERIFY2(first.contains(word.replace(QStringLiteral("@dead"), m_deadSocket)),
+                 qPrintable(word + " not in: " + first));
+    // Qt's own words, which say "Reinstalling the application may fix this problem".
+    QCOMPARE(output.contains(QStringLiteral("Reinstalling")), reinstall);
     if (reason.isEmpty()) {
         QCOMPARE(lines.size(), 1);
         return;

@@ -6,7 +6,7 @@
 // bridge would take them. Run on a display with an accessibility bus, where
 // the bridge is active.
 
-#include "app/processwide.h"
+#include "bridgestandin.h"
 #include "rounddriver.h"
 #include "ui/access/announcer.h"
 #include "ui/access/hiddenstatefilter.h"
@@ -15,7 +15,6 @@
 #include <QAccessibleEvent>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
@@ -92,14 +91,7 @@ private slots:
 void TestBridgeEvents::initTestCase()
 {
     // This test makes the program's start-up itself, after the stand-in.
-    QAccessible::installUpdateHandler(platform);
-    app::installProcessWide();
-    // Asking for the accessibility bus starts it; the bridge waits for it.
-    QProcess bus;
-    bus.start(QStringLiteral("dbus-send"), {"--session", "--print-reply", "--dest=org.a11y.Bus",
-                                            "/org/a11y/bus", "org.a11y.Bus.GetAddress"});
-    QVERIFY(bus.waitForFinished(20000) && bus.exitCode() == 0);
-    QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000));
+    QVERIFY(startUpInFrontOf(platform));
 }
 
 void TestBridgeEvents::init()
@@ -251,8 +243,10 @@ void TestBridgeEvents::textWaitsOutABurst()
     QFETCH(int, latestMs);
     TestWindow w;
     ui::Announcer *announcer = w.window.announcer;
+    bool promptSaid = false;
+    connect(announcer, &ui::Announcer::presented, announcer, [&] { promptSaid = true; });
     // The start prompt has been said, a second ago.
-    QVERIFY(QTest::qWaitFor([&] { return !announcer->accessibleName().isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return promptSaid; }, 10000));
     QElapsedTimer sincePrompt;
     sincePrompt.start();
     QVERIFY(QTest::qWaitFor([&] { return sincePrompt.elapsed() >= 1000; }, 2000));

@@ -4,6 +4,7 @@
 // A blind player's rounds, played by keyboard and by accessible actions with
 // the Orca screen reader listening: what Orca says is what the player hears.
 
+#include "accessibleaction.h"
 #include "gameprocess.h"
 #include "orcalog.h"
 
@@ -16,27 +17,41 @@ namespace
 // What a player must hear is matched as words (OrcaLog): the words of each
 // announcement and of each control's name, and the kind of control, in the
 // words some Orca version from 43 to 51 uses for it.
-const QString startPrompt = QStringLiteral(
-    "notification To Get Started, Please Select a Play Style. Then Let The Game Begin!");
+// An announcement as Orca says it: Qt 6.8 and later send the text with the
+// event, which Orca says as it is; before, it shows as a notification, which
+// Orca names first.
+QString announcement(const QString &text)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return text;
+#else
+    return QStringLiteral("notification ") + text;
+#endif
+}
+
+const QString startPrompt =
+    announcement(QStringLiteral("To Get Started, Please Select a Play Style. Then Let The Game Begin!"));
 const QString dragQuestion = QStringLiteral("Do you want to play with drag and drop?");
-const QString wordBox =
-    QStringLiteral("Please Enter a Word. The word can be no longer than 10 letters. text");
+// The word prompt's box, by its name and kind, as Orca says it when the box
+// takes the focus. A busy Orca may take the Space that opened the prompt
+// only after it has said the prompt's window: it then moves to the box
+// unsaid, as to where that key was pressed, its focus tells it nothing new,
+// and it reads the box's name, which the box was given as it was made, as a
+// change of the focused control's name, without its kind. The window, the
+// key's echo and the box's name then come in that order.
+QRegularExpression wordBox()
+{
+    const QString prompt = QRegularExpression::escape(OrcaLog::wordsOf(
+        QStringLiteral("Please Enter a Word. The word can be no longer than 10 letters.")));
+    return QRegularExpression(
+        QStringLiteral("(?:^| )(?:%1 text|dialog %1 space %1)(?= |$)").arg(prompt));
+}
 
 // A push button with that name: Orca 43 says "push button", 48 "button".
 QRegularExpression pushButton(const QString &name)
 {
     return QRegularExpression(QStringLiteral("(?:^| )%1 (?:push )?button(?= |$)")
                                   .arg(QRegularExpression::escape(OrcaLog::wordsOf(name))));
-}
-
-// Runs an accessible action of the game's showing control with that name.
-bool accessibleAction(const GameProcess &game, const QString &control, const QString &action)
-{
-    QProcess helper;
-    helper.setProcessChannelMode(QProcess::ForwardedChannels);
-    helper.start(QStringLiteral(ATSPI_ACTION),
-                 {QString::number(game.processId()), control, action});
-    return helper.waitForFinished(60000) && helper.exitCode() == 0;
 }
 
 // A letter tile with that name: Orca 43 says it is a label, 48 reads the
@@ -143,7 +158,7 @@ bool TestScreenReader::askedToDrag()
     if (!heard(QStringLiteral("Make up Word.")))
         return false;
     m_game->key(QStringLiteral("space"));
-    if (!heard(wordBox) || !typeWord(QStringLiteral("prolt")))
+    if (!heard(wordBox()) || !typeWord(QStringLiteral("prolt")))
         return false;
     m_game->key(QStringLiteral("Return"));
     return heard(dragQuestion) && heard(pushButton(QStringLiteral("Yes")));
@@ -166,7 +181,7 @@ void TestScreenReader::wonByKeyboard()
     QVERIFY(tab(3));
     QVERIFY(heard(pushButton(QStringLiteral("A"))));
     m_game->key(QStringLiteral("space"));
-    QVERIFY(heard(QStringLiteral("notification A: not in the word. Head drawn.")));
+    QVERIFY(heard(announcement(QStringLiteral("A: not in the word. Head drawn."))));
     // A guessed letter is disabled and hands the focus to the next one.
     const struct {
         int tabs;
@@ -185,10 +200,10 @@ void TestScreenReader::wonByKeyboard()
         if (guess.tabs > 0)
             QVERIFY(heard(pushButton(letter)));
         m_game->key(QStringLiteral("space"));
-        QVERIFY(heard(QStringLiteral("notification %1: %2.").arg(letter, guess.said)));
+        QVERIFY(heard(announcement(QStringLiteral("%1: %2.").arg(letter, guess.said))));
     }
-    QVERIFY(heard(QStringLiteral("notification You Win.")));
-    QVERIFY(heard(QStringLiteral("notification Board cleared.")));
+    QVERIFY(heard(announcement(QStringLiteral("You Win."))));
+    QVERIFY(heard(announcement(QStringLiteral("Board cleared."))));
 }
 
 // Answering Yes gives letter tiles; they take the focus, and Space or Return
@@ -207,11 +222,11 @@ void TestScreenReader::tileRoundByKeyboard()
     for (int miss = 0; miss < 6; ++miss) {
         // A guessed tile is disabled and the focus moves on to the next letter.
         m_game->key(miss % 2 ? QStringLiteral("Return") : QStringLiteral("space"));
-        QVERIFY(heard(QStringLiteral("notification %1: not in the word. %2 drawn.")
-                          .arg(QChar(u'A' + miss))
-                          .arg(QLatin1String(parts[miss]))));
+        QVERIFY(heard(announcement(QStringLiteral("%1: not in the word. %2 drawn.")
+                                       .arg(QChar(u'A' + miss))
+                                       .arg(QLatin1String(parts[miss])))));
     }
-    QVERIFY(heard(QStringLiteral("notification You Lose.")));
+    QVERIFY(heard(announcement(QStringLiteral("You Lose."))));
 }
 
 // The accessible actions alone: Toggle on Random File starts the round, and
@@ -222,7 +237,8 @@ void TestScreenReader::startedByAccessibleAction()
     QVERIFY(heard(dragQuestion));
     m_game->key(QStringLiteral("Return"));
     QVERIFY(accessibleAction(*m_game, QStringLiteral("Q"), QStringLiteral("Drop on the word")));
-    QVERIFY(heard(QRegularExpression(QStringLiteral("(?:^| )notification Q (?:letter|not in the word)"))));
+    QVERIFY(heard(QRegularExpression(QStringLiteral("(?:^| )%1 (?:letter|not in the word)")
+                                         .arg(announcement(QStringLiteral("Q"))))));
 }
 
 QTEST_MAIN(TestScreenReader)

@@ -8,11 +8,15 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 // Dialogs whose answers a test scripts in advance. Every dialog shown is
-// recorded; one that was not scripted is a fault of the test.
+// recorded; one that was not scripted throws, which the dispatcher reports as
+// a runtime error. Reports are read once, with takeReports(): TestWindow
+// fails a test that leaves one unread.
 class FakeDialogs : public runtime::Dialogs
 {
 public:
@@ -25,11 +29,15 @@ public:
     std::deque<int> messageAnswers;
     std::deque<QString> inputAnswers;
     std::vector<Shown> shown;
-    std::vector<std::pair<int, QString>> reports;
+    // Runs while the dialog is shown, before it answers: the procedure that
+    // asked waits in it meanwhile.
+    std::function<void(const Shown &)> whileShown;
 
     int messageBox(const QString &prompt, const QString &title, const QString &detail) override
     {
         shown.push_back({prompt, title, detail});
+        if (whileShown)
+            whileShown(Shown(shown.back()));
         if (messageAnswers.empty())
             throw std::logic_error("unscripted message box: " + prompt.toStdString());
         const int answer = messageAnswers.front();
@@ -40,6 +48,8 @@ public:
     QString inputBox(const QString &prompt, const QString &title) override
     {
         shown.push_back({prompt, title, QString()});
+        if (whileShown)
+            whileShown(Shown(shown.back()));
         if (inputAnswers.empty())
             throw std::logic_error("unscripted input box: " + prompt.toStdString());
         QString answer = inputAnswers.front();
@@ -49,6 +59,12 @@ public:
 
     void report(const runtime::RuntimeError &error) override
     {
-        reports.emplace_back(error.number(), error.description());
+        m_reports.emplace_back(error.number(), error.description());
     }
+
+    // The runtime errors reported since the last call: number and description.
+    std::vector<std::pair<int, QString>> takeReports() { return std::exchange(m_reports, {}); }
+
+private:
+    std::vector<std::pair<int, QString>> m_reports;
 };

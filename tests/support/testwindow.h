@@ -41,4 +41,17 @@ struct TestWindow {
         if (!QTest::qWaitForWindowActive(&window))
             QTest::qFail("the test window did not become active", __FILE__, __LINE__);
     }
+
+    // A runtime error that no check read, an unscripted dialog among them,
+    // fails the test that let it pass.
+    ~TestWindow()
+    {
+        for (const auto &[number, description] : dialogs.takeReports())
+            QTest::qFail(qPrintable(QStringLiteral("runtime error %1 reported and not read: %2")
+                                        .arg(number)
+                                        .arg(description)),
+                         __FILE__, __LINE__);
+    }
+    TestWindow(const TestWindow &) = delete;
+    TestWindow &operator=(const TestWindow &) = delete;
 };

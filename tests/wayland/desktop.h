@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -47,7 +48,7 @@ public:
     virtual QPoint restingPlace() const = 0;
     // The output's scale, as the compositor gives it.
     virtual qreal scale() const = 0;
-    // What screenshots' names begin with: "kde", "gnome".
+    // What screenshots' names begin with: "kde", "gnome", "gnome-shell".
     virtual QString tag() const = 0;
     // The middle of the window's close box, on the screen.
     virtual QPoint closeBox(const DesktopWindow &window) const = 0;
@@ -55,4 +56,16 @@ public:
     virtual QString maximiseKey() const = 0;
     // Whether the compositor draws the title bars; where it does not, Qt does.
     virtual bool drawsTitleBars() const = 0;
+    // What the game draws around its client area in its own buffer: its
+    // title bar, frame and shadows where Qt draws them, none where the
+    // compositor does.
+    virtual QMargins drawnAround() const = 0;
+    // Whether a double-click on the title bar asks for the window maximised.
+    virtual bool doubleClickMaximises() const = 0;
+    // Why the title bar of a fixed dialog shows more buttons than its close
+    // box; null where it shows that alone.
+    virtual QString whyMoreButtons() const = 0;
+    // Why the game's dialogs do not open centred over its window, from what
+    // the game's protocol log tells; null where they do.
+    virtual QString whyOffCentre(const QByteArray &gameLog) const = 0;
 };

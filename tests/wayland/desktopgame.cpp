@@ -217,13 +217,15 @@ QRect DesktopGame::waitForDialog(const QString &title) const
 
 bool DesktopGame::waitForRound()
 {
-    // Its first slot white and empty, and its letters; under load the slots
+    // Its first slot empty, in the light colour of a text box (white, or
+    // the desktop theme's near-white), and its letters; under load the slots
     // show a frame or more before the letters.
     QDeadlineTimer deadline(WaylandGame::patienceMs);
     while (!deadline.hasExpired()) {
         const std::optional<DesktopWindow> now = window();
         const QImage shot = screenshot();
-        if (now && now->active && shot.pixelColor(72 + 16, 280 + 3) == Qt::white &&
+        const QColor slot = shot.pixelColor(72 + 16, 280 + 3);
+        if (now && now->active && slot.lightness() > 240 && slot.hslSaturation() < 60 &&
             inkIn(shot, geometry::letter(u'A')).pixels > 0)
             return true;
         QTest::qWait(lookEveryMs);

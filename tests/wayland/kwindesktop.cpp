@@ -5,22 +5,16 @@
 
 #include "waylandgame.h"
 
-#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusUnixFileDescriptor>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
 
 namespace
 {
@@ -45,25 +39,33 @@ for (var i = 0; i < all.length; ++i) {
 answer(JSON.stringify(out));
 )";
 
+// KWin 6 places and sizes windows in fractions of a logical pixel (a dialog
+// at y 311.5): each edge is rounded to the nearest pixel, so that the
+// rectangle keeps the pixels that the window covers for the most part.
 QRect rectOf(const QJsonObject &r)
 {
-    return {r.value(QStringLiteral("x")).toInt(), r.value(QStringLiteral("y")).toInt(),
-            r.value(QStringLiteral("width")).toInt(), r.value(QStringLiteral("height")).toInt()};
+    const double x = r.value(QStringLiteral("x")).toDouble();
+    const double y = r.value(QStringLiteral("y")).toDouble();
+    const double width = r.value(QStringLiteral("width")).toDouble();
+    const double height = r.value(QStringLiteral("height")).toDouble();
+    return QRect(QPoint(qRound(x), qRound(y)),
+                 QPoint(qRound(x + width) - 1, qRound(y + height) - 1));
 }
 
 } // namespace
 
 KWinDesktop::KWinDesktop()
     : m_hand(std::make_unique<VirtualHand>(QStringLiteral(FAKE_INPUT), QStringList())),
-      m_log(qEnvironmentVariable("VORNAK_KWIN_LOG"))
+      m_log(qEnvironmentVariable("VORNAK_KWIN_LOG")),
+      m_display(qEnvironmentVariable("VORNAK_KWIN_X11_DISPLAY"))
 {
 }
 
 bool KWinDesktop::isReady() const
 {
-    if (m_log.isEmpty())
-        qWarning("no KWin log to read: run the test under with-kwin");
-    return m_hand->isReady() && m_scripts.isValid() && !m_log.isEmpty();
+    if (m_log.isEmpty() || m_display.isEmpty())
+        qWarning("no KWin log to read or X display to look at: run the test under with-kwin");
+    return m_hand->isReady() && m_scripts.isValid() && !m_log.isEmpty() && !m_display.isEmpty();
 }
 
 QString KWinDesktop::runScript(const QString &body) const
@@ -142,87 +144,30 @@ QList<DesktopWindow> KWinDesktop::windows(qint64, const std::function<QByteArray
     return found;
 }
 
-// KWin 5's older interface writes a file: its ScreenShot2 takes the
-// screenshot but writes nothing into the pipe that it is given, from this
-// test's client. KWin 6 has only ScreenShot2.
+// The X display that KWin's output is a window of holds the screen's pixels,
+// one X pixel to each pixel of the output.
 QImage KWinDesktop::grab(const QRect &area) const
 {
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(
-        QDBusMessage::createMethodCall(service, QStringLiteral("/Screenshot"),
-                                       QStringLiteral("org.kde.kwin.Screenshot"),
-                                       QStringLiteral("screenshotArea"))
-            << area.x() << area.y() << area.width() << area.height() << false,
-        QDBus::Block, WaylandGame::patienceMs);
-    if (reply.type() == QDBusMessage::ErrorMessage &&
-        reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.UnknownObject"))
-        return grabThroughPipe(area);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        qWarning("no screenshot from KWin: %s", qPrintable(reply.errorMessage()));
+    const QRect pixels(area.topLeft() * scale(), area.size() * scale());
+    QProcess import;
+    import.start(QStringLiteral("import"),
+                 {QStringLiteral("-display"), m_display, QStringLiteral("-window"),
+                  QStringLiteral("root"), QStringLiteral("-crop"),
+                  QStringLiteral("%1x%2+%3+%4")
+                      .arg(pixels.width())
+                      .arg(pixels.height())
+                      .arg(pixels.x())
+                      .arg(pixels.y()),
+                  QStringLiteral("ppm:-")});
+    if (!import.waitForFinished(WaylandGame::patienceMs) || import.exitCode() != 0) {
+        qWarning("no screenshot from the X display %s: %s", qPrintable(m_display),
+                 import.readAllStandardError().constData());
         return {};
     }
-    const QString file = reply.arguments().first().toString();
-    const QImage image(file);
-    QFile::remove(file);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
-// ScreenShot2 answers with the image's size and format, then writes its
-// pixels into the pipe, from a thread of its own that gives up on a pipe
-// that stays full: they are read once the answer is in.
-QImage KWinDesktop::grabThroughPipe(const QRect &area) const
-{
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) {
-        qWarning("no pipe for KWin's screenshot: %s", strerror(errno));
-        return {};
-    }
-    const QDBusUnixFileDescriptor writeEnd(ends[1]); // a copy of its own
-    close(ends[1]);
-    QFile pixels;
-    if (!pixels.open(ends[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        close(ends[0]);
-        qWarning("cannot read KWin's screenshot pipe: %s", qPrintable(pixels.errorString()));
-        return {};
-    }
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(
-        QDBusMessage::createMethodCall(service, QStringLiteral("/org/kde/KWin/ScreenShot2"),
-                                       QStringLiteral("org.kde.KWin.ScreenShot2"),
-                                       QStringLiteral("CaptureArea"))
-            << area.x() << area.y() << uint(area.width()) << uint(area.height()) << QVariantMap()
-            << QVariant::fromValue(writeEnd),
-        QDBus::Block, WaylandGame::patienceMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        qWarning("no screenshot from KWin: %s", qPrintable(reply.errorMessage()));
-        return {};
-    }
-    const QVariantMap results = qdbus_cast<QVariantMap>(reply.arguments().first());
-    const int width = results.value(QStringLiteral("width")).toInt();
-    const int height = results.value(QStringLiteral("height")).toInt();
-    const int stride = results.value(QStringLiteral("stride")).toInt();
-    const auto format = QImage::Format(results.value(QStringLiteral("format")).toInt());
-    QByteArray data;
-    QDeadlineTimer deadline(WaylandGame::patienceMs);
-    while (data.size() < qsizetype(stride) * height && !deadline.hasExpired()) {
-        pollfd readable{ends[0], POLLIN, 0};
-        if (poll(&readable, 1, lookEveryMs) < 0 && errno != EINTR)
-            break;
-        if (readable.revents & POLLIN) {
-            const QByteArray more = pixels.read(qsizetype(stride) * height - data.size());
-            if (more.isEmpty())
-                break;
-            data += more;
-        } else if (readable.revents & (POLLHUP | POLLERR)) {
-            break;
-        }
-    }
-    if (data.size() < qsizetype(stride) * height || width <= 0) {
-        qWarning("KWin's screenshot came short: %lld of %lld bytes", qlonglong(data.size()),
-                 qlonglong(stride) * height);
-        return {};
-    }
-    const QImage image(reinterpret_cast<const uchar *>(data.constData()), width, height, stride,
-                       format);
-    return image.convertToFormat(QImage::Format_RGB32);
+    const QImage image = QImage::fromData(import.readAllStandardOutput(), "PPM");
+    // In logical pixels, as the test's places are.
+    return image.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 // The middle of the screen's left edge: KWin acts on its corners.

@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
-// KWin headless (with-kwin): its windows from a script that KWin runs and
-// that prints them into KWin's log, its pixels from its screenshot interface, and the hand
-// of its fake input device.
+// KWin nested in a virtual X display (with-kwin): its windows from a script
+// that KWin runs and that prints them into KWin's log, its pixels from the X
+// display, and the hand of its fake input device.
 class KWinDesktop : public Desktop
 {
 public:
@@ -29,15 +29,19 @@ public:
     QPoint closeBox(const DesktopWindow &window) const override;
     QString maximiseKey() const override { return QStringLiteral("super+Prior"); }
     bool drawsTitleBars() const override { return true; }
+    QMargins drawnAround() const override { return {}; }
+    // Breeze's title bar, as every KWin title bar.
+    bool doubleClickMaximises() const override { return true; }
+    QString whyMoreButtons() const override { return {}; }
+    QString whyOffCentre(const QByteArray &) const override { return {}; }
 
     // Runs a script in KWin and gives the text that it printed after "answer",
     // with a null string when it printed none in time.
     QString runScript(const QString &body) const;
 
 private:
-    QImage grabThroughPipe(const QRect &area) const;
-
     std::unique_ptr<VirtualHand> m_hand;
     QTemporaryDir m_scripts;
     QString m_log;
+    QString m_display;
 };

@@ -16,8 +16,12 @@ namespace
 {
 
 constexpr QSize screen{1024, 768};
-// Qt's own title bar and frame around the client area, in Qt 6.4.
-constexpr QMargins qtFrame{3, 30, 3, 3};
+// Qt's plain title bar and frame around the client area (Qt 6.4 to 6.11).
+constexpr QMargins plainFrame{3, 30, 3, 3};
+// Qt's Adwaita title bar and frame (Qt 6.8 on a GNOME desktop), and the
+// shadow that it draws around them in the same buffer.
+constexpr QMargins adwaitaFrame{1, 39, 1, 1};
+constexpr int adwaitaShadow = 10;
 // How long the game may take to hear of a pointer move over its window: the
 // sanitizer build on a busy machine mostly hears it within 50 ms, at times
 // only after 1.6 to 2 s.
@@ -141,8 +145,17 @@ QList<QList<QPoint>> brightPatches(const QImage &shot, const QList<QRect> &other
 
 } // namespace
 
+// Qt 6.8 and later draw their Adwaita title bar on a GNOME desktop.
+bool drawsAdwaita()
+{
+    return QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) &&
+           qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':').contains(u"GNOME");
+}
+
 MutterDesktop::MutterDesktop()
-    : m_hand(std::make_unique<VirtualHand>(QStringLiteral(REMOTE_DESKTOP),
+    : m_shell(qEnvironmentVariable("VORNAK_GNOME_SHELL") == u"yes"),
+      m_adwaita(drawsAdwaita()),
+      m_hand(std::make_unique<VirtualHand>(QStringLiteral(REMOTE_DESKTOP),
                                            QStringList{QString::number(screen.width()),
                                                        QString::number(screen.height()),
                                                        QString::number(int(scale()))}))
@@ -249,7 +262,7 @@ std::optional<QPoint> MutterDesktop::locate(const QByteArray &surface,
         if (std::any_of(now.toplevels.cbegin(), now.toplevels.cend(), [&](const Toplevel &t) {
                 return !t.parent.isEmpty() && now.toplevels.value(t.parent).surface == surface;
             }))
-            return known->topLeft();
+            return known->topLeft() - geometries.value(surface).topLeft();
     }
     m_frames.remove(surface);
     // A dialog that lies over the middle of another window is found there;
@@ -331,7 +344,7 @@ QList<DesktopWindow> MutterDesktop::windows(qint64 pid, const std::function<QByt
         w.pid = pid;
         w.title = t.title;
         w.frame = geometry.translated(*origin);
-        w.client = w.frame - qtFrame;
+        w.client = w.frame - frame();
         w.active = t.surface == told.keyboard;
         // Mutter resizes and maximises only a window whose least and greatest sizes differ.
         w.resizable = t.least != t.most || t.least.isEmpty();
@@ -356,10 +369,54 @@ qreal MutterDesktop::scale() const
     return qEnvironmentVariable("MUTTER_OUTPUT_SCALE", QStringLiteral("1")).toDouble();
 }
 
-// Qt's title bar has square buttons at its right end, the close box last.
+QMargins MutterDesktop::frame() const
+{
+    return m_adwaita ? adwaitaFrame : plainFrame;
+}
+
+QMargins MutterDesktop::drawnAround() const
+{
+    return m_adwaita ? adwaitaFrame + QMargins(adwaitaShadow, adwaitaShadow, adwaitaShadow,
+                                               adwaitaShadow)
+                     : plainFrame;
+}
+
+// Qt's plain title bar has square buttons at its right end, the close box
+// last; its Adwaita one has round ones, the close box's middle 24 pixels in
+// from the frame's right edge and 20 down from its top.
 QPoint MutterDesktop::closeBox(const DesktopWindow &window) const
 {
+    if (m_adwaita)
+        return {window.frame.right() - 24, window.frame.top() + 20};
     constexpr int size = 18, rightMargin = 8;
     return {window.frame.right() + 1 - rightMargin - size / 2,
-            window.frame.top() + qtFrame.top() / 2};
+            window.frame.top() + plainFrame.top() / 2};
+}
+
+QString MutterDesktop::whyMoreButtons() const
+{
+    // The Adwaita title bar shows the buttons of GNOME's button layout (the
+    // portal's org.gnome.desktop.wm.preferences), close alone by default.
+    if (m_adwaita)
+        return {};
+    return QStringLiteral("Qt's plain title bar (6.4, 6.11) draws minimise and maximise "
+                          "whatever the window's hints; mutter refuses both to a fixed window");
+}
+
+QString MutterDesktop::whyOffCentre(const QByteArray &gameLog) const
+{
+    if (!m_shell)
+        return QStringLiteral("bare mutter puts a window that it knows for a dialog across the "
+                              "middle of its parent, a third of the way down (mutter 48 and "
+                              "later); mutter 43 knows a dialog only through GTK's own "
+                              "protocol, which Qt does not speak");
+    // GNOME Shell attaches a modal dialog to its parent, centred, once it
+    // knows it for one: Qt 6.8 and later say so through xdg-dialog-v1.
+    if (gameLog.contains(".set_modal("))
+        return {};
+    return QStringLiteral("GNOME Shell 43 attaches a dialog to its parent, centred, only once "
+                          "it knows it for a modal dialog, and Qt 6.4 cannot say so on Wayland "
+                          "(it speaks neither xdg-dialog-v1 nor GTK's protocol): the shell "
+                          "places each as a window of its own, the word prompt below the game "
+                          "window, \"Selection\" to its right");
 }

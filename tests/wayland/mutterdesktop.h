@@ -13,7 +13,9 @@
 #include <memory>
 #include <optional>
 
-// Mutter headless (with-mutter), where Qt draws the title bars. Mutter tells
+// Mutter headless (with-mutter), bare or with GNOME Shell on it, where Qt
+// draws the title bars: its plain one, or on GNOME (the session's desktop
+// name) from Qt 6.8 on, its Adwaita one. Mutter tells
 // a client nothing of where its windows are: the game's protocol log names
 // its windows, their titles, parents and sizes, and the keyboard's window;
 // the hand finds where each lies by moving the pointer over it and reading
@@ -30,10 +32,17 @@ public:
     VirtualHand &hand() override { return *m_hand; }
     QPoint restingPlace() const override;
     qreal scale() const override;
-    QString tag() const override { return QStringLiteral("gnome"); }
+    QString tag() const override
+    {
+        return m_shell ? QStringLiteral("gnome-shell") : QStringLiteral("gnome");
+    }
     QPoint closeBox(const DesktopWindow &window) const override;
     QString maximiseKey() const override { return QStringLiteral("super+Up"); }
     bool drawsTitleBars() const override { return false; }
+    QMargins drawnAround() const override;
+    bool doubleClickMaximises() const override { return m_adwaita; }
+    QString whyMoreButtons() const override;
+    QString whyOffCentre(const QByteArray &gameLog) const override;
 
     // A surface of the game and a place on it.
     struct Hit {
@@ -53,6 +62,11 @@ private:
                                  const QHash<QByteArray, QRect> &geometries,
                                  const std::function<QByteArray()> &log);
 
+    // Qt's title bar and frame around the client area.
+    QMargins frame() const;
+
+    const bool m_shell;   // GNOME Shell, not bare mutter
+    const bool m_adwaita; // Qt draws its Adwaita title bar
     std::unique_ptr<VirtualHand> m_hand;
     QTemporaryDir m_shots;
     QHash<QByteArray, QRect> m_frames; // the surfaces' windows where last found

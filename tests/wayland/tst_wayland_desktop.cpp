@@ -9,6 +9,7 @@
 #include "desktopgame.h"
 #include "kwindesktop.h"
 #include "mutterdesktop.h"
+#include "virtualhand.h"
 #include "scenarios.h"
 
 #include <QRegularExpression>
@@ -53,6 +54,13 @@ int outputScale(const QByteArray &log)
         QStringLiteral("wl_output[@#][0-9]+\\.scale\\(([0-9]+)\\)"));
     const QRegularExpressionMatch m = scale.match(QString::fromUtf8(log));
     return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// How often the game's pointer has entered one of its surfaces, in its protocol log.
+qsizetype pointerEnters(const QByteArray &log)
+{
+    static const QRegularExpression enter(QStringLiteral("wl_pointer[@#][0-9]+\\.enter\\("));
+    return QString::fromUtf8(log).count(enter);
 }
 
 // The title bar above the client area.
@@ -105,22 +113,16 @@ void checkDialog(Desktop &desktop, DesktopGame &game, const DesktopWindow &main,
     } else {
         const int buttons = titleButtons(desktop.grab(titleBar(dialog)));
         qInfo("%d button(s) on Qt's title bar", buttons);
-        QEXPECT_FAIL("",
-                     "Qt's own title bar (6.4, 6.11) draws minimise and maximise whatever "
-                     "the window's hints; mutter refuses both to a fixed window",
-                     Continue);
+        if (const QString why = desktop.whyMoreButtons(); !why.isNull())
+            QEXPECT_FAIL("", qPrintable(why), Continue);
         QCOMPARE(buttons, 1);
     }
     QVERIFY(!dialog.resizable);
     // Wherever the compositor puts it, the player sees all of it.
     QVERIFY(QRect(QPoint(), output / desktop.scale()).contains(dialog.frame));
     const QPoint offCentre = dialog.frame.center() - main.frame.center();
-    if (!desktop.drawsTitleBars())
-        QEXPECT_FAIL("",
-                     "mutter puts a window that it knows for a dialog across the middle of "
-                     "its parent, a third of the way down; mutter 43 knows a dialog only "
-                     "through GTK's own protocol, which Qt does not speak",
-                     Continue);
+    if (const QString why = desktop.whyOffCentre(game.protocolLog()); !why.isNull())
+        QEXPECT_FAIL("", qPrintable(why), Continue);
     QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1,
              qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
     QVERIFY(game.key(desktop.maximiseKey()));
@@ -186,11 +188,10 @@ void TestWaylandDesktop::startWindow()
     qInfo("the game draws %d x %d pixels", drawn.width(), drawn.height());
     // The compositor's own output scale, as the harness set it.
     QCOMPARE(outputScale(game.protocolLog()), int(m_desktop->scale()));
-    // Where Qt draws the title bar, it draws it into the same buffer, as
-    // wide as its frame on either side and below.
-    const QMargins qtFrame = m_desktop->drawsTitleBars() ? QMargins() : QMargins(3, 30, 3, 3);
+    // Where Qt draws the title bar, it draws it into the same buffer, with
+    // its frame on either side and below, and any shadow around them.
     QCOMPARE(drawn, (m_desktop->scale() == 2 ? clientAreaAtScale2 : clientArea)
-                        .grownBy(qtFrame * int(m_desktop->scale())));
+                        .grownBy(m_desktop->drawnAround() * int(m_desktop->scale())));
 
     const QImage shot = game.saveScreenshot(QStringLiteral("start"));
     startWindowWhole(game, shot);
@@ -201,9 +202,9 @@ void TestWaylandDesktop::startWindow()
     endsWithStatusZero(game);
 }
 
-// The compositor's maximise requests, a double-click on its title bar or
-// Qt's maximise button, and its maximise key, leave the fixed window's size
-// as it is.
+// The maximise requests, a double-click on the title bar where it takes
+// one, Qt's maximise button where it shows one, and the compositor's
+// maximise key, leave the fixed window's size as it is.
 void TestWaylandDesktop::maximiseLeavesSize()
 {
     DesktopGame game(*m_desktop, m_desktop->tag());
@@ -212,9 +213,25 @@ void TestWaylandDesktop::maximiseLeavesSize()
     const QSize drawn = largestBuffer(game.protocolLog());
     if (m_desktop->drawsTitleBars()) {
         QVERIFY(game.clickOnScreen(titleBar(before).center(), 2));
+    } else if (m_desktop->doubleClickMaximises()) {
+        // A press on Qt's title bar asks the compositor to move the window,
+        // and the compositor keeps the pointer until the release: the
+        // second click comes once the game hears the pointer again, as a
+        // person's comes a moment after the first.
+        VirtualHand &hand = m_desktop->hand();
+        const QPoint at = titleBar(before).center();
+        QVERIFY(hand.send(QStringLiteral("move %1 %2").arg(at.x()).arg(at.y())));
+        QVERIFY(GameProcess::waitFor([&] { return pointerEnters(game.protocolLog()) > 0; }));
+        const qsizetype enters = pointerEnters(game.protocolLog());
+        QVERIFY(hand.send(QStringLiteral("down")) && hand.send(QStringLiteral("up")));
+        QVERIFY(GameProcess::waitFor([&] { return pointerEnters(game.protocolLog()) > enters; }));
+        QVERIFY(game.clickOnScreen(at));
+        QVERIFY(
+            GameProcess::waitFor([&] { return game.protocolLog().contains(".set_maximized("); }));
     } else if (titleButtons(m_desktop->grab(titleBar(before))) > 1) {
-        // Qt 6.4's own title bar takes no double-click; where it offers more
-        // than its close box, the next one maximises, by asking the compositor.
+        // Qt 6.4's plain title bar takes no double-click; where it offers
+        // more than its close box, the next one maximises, by asking the
+        // compositor.
         QVERIFY(game.clickOnScreen(m_desktop->closeBox(before) - QPoint(qtButtonPitch, 0)));
         QVERIFY(
             GameProcess::waitFor([&] { return game.protocolLog().contains(".set_maximized("); }));

@@ -25,9 +25,9 @@ constexpr qint64 gapBetweenTextsMs = 1000;
 const QString startPrompt =
     QStringLiteral("To Get Started, Please Select a Play Style. Then Let The Game Begin!");
 
-// Each notification as it is presented to screen readers, with the time
-// since the clock started. The offscreen platform has no accessibility bridge
-// to send it to: what the bridge would be told is read off the interface.
+// Each text as it is presented to screen readers, with the time since the
+// clock started. The offscreen platform has no accessibility bridge to send
+// it to; what a reader reads of it is tst_announcer's.
 struct Heard {
     QString text;
     qint64 at;
@@ -38,11 +38,8 @@ QElapsedTimer sinceStart;
 void listenTo(TestWindow &w)
 {
     ui::Announcer *announcer = w.window.announcer;
-    QObject::connect(announcer, &ui::Announcer::presented, announcer, [announcer] {
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(announcer);
-        if (face && face->role() == QAccessible::Notification && !face->state().invisible)
-            heard.push_back({face->text(QAccessible::Name), sinceStart.elapsed()});
-    });
+    QObject::connect(announcer, &ui::Announcer::presented, announcer,
+                     [](const QString &text) { heard.push_back({text, sinceStart.elapsed()}); });
 }
 
 QStringList texts()
@@ -191,9 +188,18 @@ void TestAnnouncements::showsNothing()
     listenTo(w);
     const QImage before = w.window.grab().toImage();
     QVERIFY(hasHeard(1));
-    QVERIFY(w.window.announcer->isVisible());
     QCOMPARE(w.window.grab().toImage(), before);
-    QCOMPARE(w.window.announcer->focusPolicy(), Qt::NoFocus);
+    // What says a text takes neither the focus nor the mouse.
+    int saying = 0;
+    for (QWidget *widget : w.window.findChildren<QWidget *>()) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        if (!face || face->role() != QAccessible::Notification)
+            continue;
+        ++saying;
+        QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
+        QVERIFY(widget->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+    QVERIFY(saying > 0);
 }
 
 QTEST_MAIN(TestAnnouncements)

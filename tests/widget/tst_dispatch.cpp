@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "dialoghand.h"
+#include "rounddriver.h"
 #include "runtime/programend.h"
 #include "testwindow.h"
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/picturebox.h"
 #include "ui/controls/timer.h"
+#include "ui/access/tileaccessible.h"
 #include "ui/dialogs/inputbox.h"
 #include "ui/dialogs/widgetdialogs.h"
 
@@ -20,57 +23,16 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTimer>
 #include <functional>
 
+using dialoghand::buttonOf;
+using dialoghand::whenDialogShows;
+
 namespace
 {
-
-// Acts on the next modal dialog as soon as it shows and is active: its
-// buttons' access keys work only then. A check that fails inside act returns
-// from it with the dialog still open, and a dialog that never becomes active
-// fails the test at the deadline: either way the dialog is then closed, so
-// that the test fails at once instead of waiting in exec().
-void closeFailed(QWidget *shown)
-{
-    if (!QTest::currentTestFailed() || !shown || !shown->isVisible())
-        return;
-    if (auto *modal = qobject_cast<QDialog *>(shown))
-        modal->done(QDialog::Rejected);
-    else
-        shown->close();
-}
-
-void whenDialogShows(std::function<void(QWidget *)> act)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act, deadline = QDeadlineTimer(10000)] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (dialog && dialog->isActiveWindow()) {
-            poll->stop();
-            poll->deleteLater();
-            const QPointer<QWidget> shown = dialog;
-            act(dialog);
-            closeFailed(shown);
-        } else if (deadline.hasExpired()) {
-            poll->stop();
-            poll->deleteLater();
-            QTest::qFail(dialog ? "the dialog never became active" : "no dialog showed", __FILE__,
-                         __LINE__);
-            closeFailed(dialog);
-        }
-    });
-    poll->start(10);
-}
-
-QAbstractButton *buttonOf(QWidget *dialog, const QString &text)
-{
-    for (auto *button : dialog->findChildren<QAbstractButton *>())
-        if (button->text().remove(QLatin1Char('&')) == text)
-            return button;
-    return nullptr;
-}
 
 // Button boxes with icons, as the desktop's theme gives them on X11; the
 // offscreen platform's theme gives none.
@@ -95,6 +57,9 @@ class TestDispatch : public QObject
 private slots:
     void exitButtonEndsAtOnce();
     void exitEndsTheCallerToo();
+    void noProcedureRunsInsideAnother_data();
+    void noProcedureRunsInsideAnother();
+    void timerTickWaitsForTheDialog();
     void closeBoxRunsNoProcedure();
     void runtimeErrorIsReportedAndEnds_data();
     void runtimeErrorIsReportedAndEnds();
@@ -122,7 +87,7 @@ void TestDispatch::exitButtonEndsAtOnce()
     emit w.window.Timer1->timer();
     QTest::mouseClick(w.window.picVornak, Qt::LeftButton);
     QVERIFY(w.dialogs.shown.empty());
-    QVERIFY(w.dialogs.reports.empty());
+    QVERIFY(w.dialogs.takeReports().empty());
 }
 
 void TestDispatch::exitEndsTheCallerToo()
@@ -135,6 +100,126 @@ void TestDispatch::exitEndsTheCallerToo()
     });
     QVERIFY(!resumed);
     QCOMPARE(w.exitStatus, 0);
+}
+
+void TestDispatch::noProcedureRunsInsideAnother_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("control");
+    for (const char *dialog : {"word prompt", "Selection", "Player"})
+        for (const char *control : {"Reset", "Exit", "play style", "letter button", "tile"})
+            QTest::addRow("%s, %s", dialog, control) << dialog << control;
+}
+
+// A modal dialog keeps the mouse and the keys from the window, but not a
+// screen reader's action: while the round start waits in each of its
+// dialogs, the action of each kind of control comes, and starts nothing.
+// The round start then goes on as it would have: the word prompt cancelled,
+// No to the drag question, Yes to "Do You Want to play?", then a word typed.
+void TestDispatch::noProcedureRunsInsideAnother()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, control);
+    TestWindow w;
+    w.dialogs.inputAnswers = {QString(), QStringLiteral("Prolt")};
+    w.dialogs.messageAnswers = {rounds::No, rounds::Yes};
+    bool acted = false;
+    w.dialogs.whileShown = [&](const FakeDialogs::Shown &shown) {
+        const QString title = shown.title.isEmpty() ? QStringLiteral("word prompt") : shown.title;
+        if (acted || title != dialog)
+            return;
+        acted = true;
+        // While a round starts the letters and the slots are hidden, and the
+        // play style not chosen is disabled: such a control takes no action.
+        // Each is shown or enabled here as a reset inside the round start
+        // would leave it, so that its event comes at all.
+        QObject *source = nullptr;
+        const char *signal = SIGNAL(clicked(bool));
+        QString action = QAccessibleActionInterface::pressAction();
+        if (control == "Reset" || control == "Exit") {
+            source = control == "Reset" ? w.window.cmdReset : w.window.cmdExit;
+        } else if (control == "play style") {
+            for (ui::OptionButton *option : {w.window.optMake, w.window.optRandom}) {
+                option->setValue(false);
+                option->setEnabled(true);
+            }
+            source = w.window.optRandom;
+            signal = SIGNAL(selectedByUser());
+            action = QAccessibleActionInterface::toggleAction();
+        } else if (control == "letter button") {
+            w.window.cmdLetter(0)->show();
+            source = w.window.cmdLetter(0);
+        } else {
+            w.window.lblLetter(0)->show();
+            w.window.Text1(0)->show();
+            source = w.window.Text1(0);
+            signal = SIGNAL(tileDropped(ui::LetterTile *, QPointF));
+            action = ui::TileAccessible::dropAction;
+        }
+        QWidget *target = control == "tile" ? static_cast<QWidget *>(w.window.lblLetter(0))
+                                            : static_cast<QWidget *>(source);
+        const bool optMakeChecked = w.window.optMake->isChecked();
+        const bool optMakeEnabled = w.window.optMake->isEnabled();
+        const game::RoundState state = w.round.state;
+        const std::size_t dialogsShown = w.dialogs.shown.size();
+
+        QSignalSpy event(source, signal);
+        QAccessible::queryAccessibleInterface(target)->actionInterface()->doAction(action);
+        // The event comes, a button's after its press of 100 ms, an option's
+        // in the next turn of the event loop.
+        QTRY_COMPARE(event.count(), 1);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!w.exitStatus);
+        QVERIFY(w.dialogs.takeReports().empty());
+        QCOMPARE(w.dialogs.shown.size(), dialogsShown);
+        QCOMPARE(w.round.state, state);
+        QCOMPARE(w.window.optMake->isChecked(), optMakeChecked);
+        QCOMPARE(w.window.optMake->isEnabled(), optMakeEnabled);
+    };
+    QTest::mouseClick(w.window.optMake, Qt::LeftButton);
+    QVERIFY(acted);
+    // The round is under way with the word typed last.
+    QVERIFY(!w.exitStatus);
+    QVERIFY(w.dialogs.takeReports().empty());
+    QCOMPARE(w.dialogs.shown.size(), std::size_t(4));
+    QCOMPARE(w.round.state.Word, QStringLiteral("Prolt"));
+    QCOMPARE(w.round.state.Misses, 0);
+    QVERIFY(w.window.cmdLetter(25)->isVisible());
+}
+
+// The six-second clear that falls due while the round start waits in a
+// dialog is not lost: it runs once the round start has returned, as if it
+// had waited in the one queue of events with the player's clicks.
+void TestDispatch::timerTickWaitsForTheDialog()
+{
+    TestWindow w;
+    w.dialogs.inputAnswers = {QStringLiteral("Prolt")};
+    w.dialogs.messageAnswers = {rounds::No};
+    QSignalSpy ticks(w.window.Timer1, &ui::Timer::timer);
+    bool waited = false;
+    w.dialogs.whileShown = [&](const FakeDialogs::Shown &shown) {
+        if (shown.title != QLatin1String("Selection"))
+            return;
+        // Short, to see it fall due twice while the question waits.
+        w.window.Timer1->setInterval(20);
+        w.window.Timer1->setEnabled(true);
+        QTRY_VERIFY(ticks.count() >= 2);
+        QCOMPARE(w.round.state.Word, QStringLiteral("Prolt"));
+        QVERIFY(w.window.optMake->isChecked());
+        waited = true;
+    };
+    QTest::mouseClick(w.window.optMake, Qt::LeftButton);
+    QVERIFY(waited);
+    // The round start set up its board, and the clear that waited followed.
+    QVERIFY(!w.window.Timer1->isEnabled());
+    QVERIFY(!w.window.cmdLetter(25)->isVisible());
+    QVERIFY(!w.window.optMake->isChecked());
+    QVERIFY(w.window.optRandom->isEnabled());
+    game::RoundState cleared;
+    cleared.WordLength = 5;
+    cleared.DragAnswer = 7;
+    QCOMPARE(w.round.state, cleared);
+    QVERIFY(!w.exitStatus);
 }
 
 void TestDispatch::closeBoxRunsNoProcedure()
@@ -177,12 +262,13 @@ void TestDispatch::runtimeErrorIsReportedAndEnds()
         w.dispatcher.run([] { throw std::runtime_error("broken"); });
     }
     QVERIFY(!resumed);
-    QCOMPARE(w.dialogs.reports.size(), std::size_t(1));
-    QCOMPARE(w.dialogs.reports.front().first, number);
-    QVERIFY(!w.dialogs.reports.front().second.isEmpty());
+    const auto reports = w.dialogs.takeReports();
+    QCOMPARE(reports.size(), std::size_t(1));
+    QCOMPARE(reports.front().first, number);
+    QVERIFY(!reports.front().second.isEmpty());
     QCOMPARE(w.exitStatus, app::Dispatcher::errorStatus);
     QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
-    QCOMPARE(w.dialogs.reports.size(), std::size_t(1));
+    QVERIFY(w.dialogs.takeReports().empty());
 }
 
 void TestDispatch::messageBox_data()
@@ -195,7 +281,8 @@ void TestDispatch::messageBox_data()
         {"Do you want to play with drag and drop?", "Selection"},
         {"Do You Want to play?", "Player"}};
     for (const auto &[prompt, title] : questions) {
-        auto row = [&](const char *what) -> QTestData & {
+        // Clang before 16 cannot capture a structured binding: a copy of its own.
+        auto row = [title = title](const char *what) -> QTestData & {
             return QTest::addRow("%s: %s", title, what);
         };
         row("Return takes the default, Yes") << prompt << title << "enter" << 6;
@@ -407,16 +494,22 @@ void TestDispatch::promptsShareTheirButtonIcons()
     const QString styleName = QApplication::style()->name();
     QApplication::setStyle(new ButtonIconsStyle(QStyleFactory::create(styleName)));
     const auto restore = qScopeGuard([&] { QApplication::setStyle(styleName); });
+    // Two prompts of one program, each answered once its icons are read.
+    ui::WidgetDialogs dialogs({});
     QList<qint64> keys[2];
     for (QList<qint64> &prompt : keys) {
-        ui::InputBox box(QStringLiteral("Please Enter a Word."), QString());
-        auto *buttons = box.findChild<QDialogButtonBox *>();
-        QVERIFY(buttons);
-        for (auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
-            const QIcon icon = buttons->button(which)->icon();
-            QVERIFY(!icon.isNull());
-            prompt.append(icon.cacheKey());
-        }
+        whenDialogShows([&prompt](QWidget *dialog) {
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            QVERIFY(buttons);
+            for (auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
+                const QIcon icon = buttons->button(which)->icon();
+                QVERIFY(!icon.isNull());
+                prompt.append(icon.cacheKey());
+            }
+            buttons->button(QDialogButtonBox::Cancel)->click();
+        });
+        dialogs.inputBox(QStringLiteral("Please Enter a Word."), QString());
+        QCOMPARE(prompt.size(), 2);
     }
     QCOMPARE(keys[1], keys[0]);
     QVERIFY(keys[0][0] != keys[0][1]);

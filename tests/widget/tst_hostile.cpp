@@ -91,7 +91,7 @@ void TestHostile::typedWord()
     w.dialogs.inputAnswers = {text, QStringLiteral("again")};
     w.dialogs.messageAnswers = {No, Yes};
     QTest::mouseClick(w.window.optMake, Qt::LeftButton);
-    QVERIFY(w.dialogs.reports.empty());
+    QVERIFY(w.dialogs.takeReports().empty());
     QVERIFY(!w.exitStatus);
     QCOMPARE(w.round.wordList.count(), std::int16_t(9));
     QCOMPARE(w.round.wordList.entries().contains(text), accepted);
@@ -132,7 +132,7 @@ void TestHostile::typedWord()
     QCOMPARE(w.window.lblDisplay->text(), won           ? QStringLiteral("You Win")
                                           : misses >= 6 ? QStringLiteral("You Lose")
                                                         : QString());
-    QVERIFY(w.dialogs.reports.empty());
+    QVERIFY(w.dialogs.takeReports().empty());
     QVERIFY(!w.exitStatus);
 }
 

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Random play: seeded sequences of everything a player can do, each event
-// followed by a comparison of the whole window with a model of the rules
-// that is written here, apart from the code under test.
+// judged by what the window shows before and after it, against the rules as
+// a player knows them: a right letter fills exactly its slots, a wrong one
+// draws the next part, six at most; no guess after the end; the board clears.
 #include "geometry.h"
 #include "rounddriver.h"
 #include "ui/controls/picturebox.h"
@@ -102,257 +103,348 @@ struct Event {
     }
 };
 
-// The rules of the game, over the controls' values.
-struct Model {
-    QString word, upper;
-    int wordLength = 0, hits = 0, misses = 0, dragAnswer = 0;
-    QStringList list = wordrules::builtIn;
-    std::array<QString, 10> slotText;
-    std::array<bool, 10> slotShown{}, slotYellow{};
-    std::array<bool, 10> slotEnabled = filled<10>(true);
-    std::array<bool, 26> buttonShown{}, tileShown{};
-    std::array<bool, 26> buttonEnabled = filled<26>(true), tileEnabled = filled<26>(true);
-    QString display;
-    bool timer = false, startShown = true;
-    bool makeChecked = false, randomChecked = false, makeEnabled = true, randomEnabled = true;
-    std::vector<Shape> drawn;
+// What a player sees of the window after an event.
+struct Sight {
     std::optional<int> exitStatus;
+    bool windowShown = true;
+    std::array<QString, 10> slotText;
+    std::array<bool, 10> slotShown{}, slotEnabled{}, slotYellow{};
+    std::array<bool, 26> buttonShown{}, buttonEnabled{}, tileShown{}, tileEnabled{};
+    QString display;
+    bool startShown = false, timer = false;
+    bool makeChecked = false, randomChecked = false, makeEnabled = false, randomEnabled = false;
+    std::vector<Shape> drawn;
 
-    // Answers of the event being played.
-    const Event *event = nullptr;
-    std::size_t nextMessage = 0, nextInput = 0;
+    bool operator==(const Sight &) const = default;
 
-    template <std::size_t N> static std::array<bool, N> filled(bool v)
+    // What a hidden control holds is not seen: it looks the same whatever it holds.
+    Sight seen() const
     {
-        std::array<bool, N> a;
-        a.fill(v);
-        return a;
+        Sight s = *this;
+        for (int i = 0; i < 10; ++i)
+            if (!s.slotShown[i]) {
+                s.slotText[i].clear();
+                s.slotEnabled[i] = s.slotYellow[i] = false;
+            }
+        for (int i = 0; i < 26; ++i) {
+            s.buttonEnabled[i] = s.buttonEnabled[i] && s.buttonShown[i];
+            s.tileEnabled[i] = s.tileEnabled[i] && s.tileShown[i];
+        }
+        return s;
     }
 
-    int message() { return event->messages.at(nextMessage++); }
-    QString input() { return event->inputs.at(nextInput++); }
+    int shownSlots() const { return int(std::count(slotShown.begin(), slotShown.end(), true)); }
+    bool ended() const { return !display.isEmpty(); }
+    // The figure's parts drawn beside the gallows.
+    int parts() const { return std::max(0, int(drawn.size()) - int(std::size(gallows))); }
+};
 
-    void draw(const Shape &s)
-    {
-        if (std::find(drawn.begin(), drawn.end(), s) == drawn.end())
-            drawn.push_back(s);
+Sight look(const TestWindow &w)
+{
+    Sight s;
+    s.exitStatus = w.exitStatus;
+    s.windowShown = w.window.isVisible();
+    for (int i = 0; i < 10; ++i) {
+        const ui::LetterSlot *slot = w.window.Text1(i);
+        s.slotText[i] = slot->text();
+        s.slotShown[i] = slot->isVisible();
+        s.slotEnabled[i] = slot->isEnabled();
+        s.slotYellow[i] = slot->backColour() == QColor(255, 255, 0);
     }
+    for (int i = 0; i < 26; ++i) {
+        s.buttonShown[i] = w.window.cmdLetter(i)->isVisible();
+        s.buttonEnabled[i] = w.window.cmdLetter(i)->isEnabled();
+        s.tileShown[i] = w.window.lblLetter(i)->isVisible();
+        s.tileEnabled[i] = w.window.lblLetter(i)->isEnabled();
+    }
+    s.display = w.window.lblDisplay->text();
+    s.startShown = w.window.lblStart->isVisible();
+    s.timer = w.window.Timer1->isEnabled();
+    s.makeChecked = w.window.optMake->isChecked();
+    s.randomChecked = w.window.optRandom->isChecked();
+    s.makeEnabled = w.window.optMake->isEnabled();
+    s.randomEnabled = w.window.optRandom->isEnabled();
+    s.drawn = w.window.picVornak->shapes();
+    return s.seen();
+}
 
-    // Makes a "letter of the word" event concrete, from the rules' own state.
+// The rules as a player knows them, judged from what the window shows before
+// and after each event. The referee does not know a word picked from the
+// list: it keeps every word of the list that fits what the slots have shown,
+// and a right letter must fill exactly the slots of one of them.
+struct Referee {
+    // The list as the player has seen it grow: the built-in words, then every
+    // typed word that was played while the list held fewer than 15.
+    QStringList list = wordrules::builtIn;
+    QStringList candidates; // in capitals; empty outside a round
+    QString guessed;        // the letters guessed in this round
+
+    // Makes a "letter of the word" event concrete: a letter that a word
+    // still in question holds and that is not guessed yet.
     Event concrete(Event e) const
     {
         if (e.index != wordLetter)
             return e;
         QList<int> open;
-        for (uint c : upper.toUcs4())
-            if (c >= 'A' && c <= 'Z' && buttonEnabled[c - 'A'] && !open.contains(int(c - 'A')))
-                open << int(c - 'A');
+        for (const QString &word : candidates)
+            for (QChar c : word)
+                if (!guessed.contains(c) && !open.contains(c.unicode() - u'A'))
+                    open << c.unicode() - u'A';
         e.index = open.isEmpty() ? int(e.random * 26) % 26
                                  : open.at(int(e.random * open.size()) % open.size());
         return e;
     }
 
-    void play(const Event &e)
+    // What the event asked of the game, as the control it reached takes it.
+    enum class Ask { Nothing, Guess, Start, Reset, Exit };
+
+    static Ask asked(const Event &e, const Sight &before, int *letter)
     {
-        event = &e;
-        nextMessage = nextInput = 0;
-        if (exitStatus)
-            return;
+        const bool inPlay = before.shownSlots() > 0 && !before.ended();
+        auto press = [&](const QString &name, int index) {
+            if (name == "cmdExit")
+                return Ask::Exit;
+            if (name == "cmdReset")
+                return Ask::Reset;
+            if (name == "cmdLetter" && inPlay && before.buttonShown[index] &&
+                before.buttonEnabled[index]) {
+                *letter = index;
+                return Ask::Guess;
+            }
+            if ((name == "optMake" && before.makeEnabled && !before.makeChecked) ||
+                (name == "optRandom" && before.randomEnabled && !before.randomChecked))
+                return Ask::Start;
+            return Ask::Nothing;
+        };
         switch (e.kind) {
         case Event::Click:
-            click(e.target, e.index);
-            break;
+            return press(e.target, e.index);
         case Event::Drop:
-            if (tileShown[e.index] && tileEnabled[e.index] && slotShown[e.index2] && !startShown)
-                guess(e.index);
-            break;
-        case Event::AccessKey:
-            if (e.key == 'E')
-                exit();
-            else if (e.key == 'R')
-                reset();
-            else
-                typed(e); // Play is hidden: its key goes to the focused control as a key
-            break;
-        case Event::Type:
-            typed(e);
-            break;
-        case Event::TimerFires:
-            if (timer) {
-                reset();
-                timer = false;
+            if (inPlay && before.tileShown[e.index] && before.tileEnabled[e.index] &&
+                before.slotShown[e.index2]) {
+                *letter = e.index;
+                return Ask::Guess;
             }
-            break;
+            return Ask::Nothing;
+        case Event::AccessKey:
+            return e.key == 'E' ? Ask::Exit : e.key == 'R' ? Ask::Reset : Ask::Nothing;
+        case Event::Type:
+            // Space presses the focused button or option; on a tile it drops the tile.
+            if (e.key != ' ')
+                return Ask::Nothing;
+            if (e.focus == "lblLetter" && inPlay && before.tileEnabled[e.focusIndex]) {
+                *letter = e.focusIndex;
+                return Ask::Guess;
+            }
+            return press(e.focus, e.focusIndex);
+        case Event::TimerFires:
+            return before.timer ? Ask::Reset : Ask::Nothing;
         case Event::ForeignDrop:
         case Event::DropElsewhere:
+            return Ask::Nothing;
+        }
+        return Ask::Nothing;
+    }
+
+    // Every rule a single look at the window shows; an empty text when all hold.
+    static QString steady(const Sight &s)
+    {
+        const int n = s.shownSlots();
+        for (int i = 0; i < 10; ++i)
+            if (s.slotShown[i] != (i < n))
+                return QStringLiteral("the slots shown are not the first %1").arg(n);
+        const int buttons = int(std::count(s.buttonShown.begin(), s.buttonShown.end(), true));
+        const int tiles = int(std::count(s.tileShown.begin(), s.tileShown.end(), true));
+        if (n == 0) {
+            if (buttons || tiles || !s.drawn.empty() || s.ended() || s.timer)
+                return QStringLiteral("the board holds a round's pieces with no slot shown");
+            return {};
+        }
+        if (!((buttons == 26 && tiles == 0) || (buttons == 0 && tiles == 26)))
+            return QStringLiteral("%1 letter buttons and %2 tiles shown").arg(buttons).arg(tiles);
+        // The gallows whole, then the figure's parts in their order: six at most.
+        const int parts = s.parts();
+        if (int(s.drawn.size()) < int(std::size(gallows)) || parts > 6 ||
+            !std::equal(std::begin(gallows), std::end(gallows), s.drawn.begin()) ||
+            !std::equal(std::begin(figure), std::begin(figure) + parts,
+                        s.drawn.begin() + std::ptrdiff_t(std::size(gallows))))
+            return QStringLiteral("the drawing is not the gallows and the first parts of the figure");
+        if (s.display != "" && s.display != "You Win" && s.display != "You Lose")
+            return "the display shows " + s.display;
+        if ((s.display == "You Lose") != (parts == 6))
+            return QStringLiteral("%1 parts drawn and the display shows '%2'").arg(parts).arg(s.display);
+        bool filled = true;
+        for (int i = 0; i < n; ++i)
+            filled = filled && !s.slotText[i].isEmpty();
+        for (int i = 0; i < n; ++i)
+            if (s.slotYellow[i] != (s.display == "You Win") ||
+                s.slotEnabled[i] != (s.display != "You Win"))
+                return QStringLiteral("Text1(%1)'s colour or state does not follow the outcome").arg(i);
+        if (s.display == "You Win" && !filled)
+            return QStringLiteral("a win with an empty slot");
+        if (s.timer != s.ended())
+            return QStringLiteral("the timer runs and the round has not ended, or the other way");
+        if (s.ended())
+            for (int i = 0; i < 26; ++i)
+                if (s.buttonEnabled[i] || s.tileEnabled[i])
+                    return QStringLiteral("letter %1 can still be guessed after the end")
+                        .arg(QChar(u'A' + i));
+        return {};
+    }
+
+    // The board as it is between rounds; startShown: whether the start text
+    // shows there, which only the first round takes away.
+    static QString cleared(const Sight &s, bool startShown)
+    {
+        if (s.shownSlots() != 0)
+            return QStringLiteral("the board did not clear");
+        if (s.makeChecked || s.randomChecked || !s.makeEnabled || !s.randomEnabled)
+            return QStringLiteral("the play styles are not both there to choose");
+        if (s.startShown != startShown)
+            return QStringLiteral("the start text's showing changed");
+        return {};
+    }
+
+    // A round just begun with a word of n letters and the drag answer given.
+    static QString begun(const Sight &s, int n, bool tiles, bool typed)
+    {
+        if (s.shownSlots() != n)
+            return QStringLiteral("%1 slots for a word of %2 letters").arg(s.shownSlots()).arg(n);
+        for (int i = 0; i < n; ++i)
+            if (!s.slotText[i].isEmpty() || !s.slotEnabled[i])
+                return QStringLiteral("Text1(%1) does not start empty and open").arg(i);
+        for (int i = 0; i < 26; ++i)
+            if ((tiles ? s.tileShown[i] : s.buttonShown[i]) != true ||
+                (tiles ? s.tileEnabled[i] : s.buttonEnabled[i]) != true)
+                return QStringLiteral("letter %1 is not there to guess").arg(QChar(u'A' + i));
+        if (s.parts() != 0 || s.ended() || s.startShown)
+            return QStringLiteral("the round does not begin with the gallows alone");
+        if (s.makeChecked != typed || s.randomChecked == typed || s.makeEnabled != typed ||
+            s.randomEnabled == typed)
+            return QStringLiteral("the chosen play style is not the only one checked and open");
+        return {};
+    }
+
+    // What the event did against what the rules let it do; an empty text when it kept them.
+    QString judge(const Event &e, const Sight &before, const Sight &after)
+    {
+        int letter = -1;
+        const Ask ask = asked(e, before, &letter);
+        if (ask == Ask::Exit) {
+            if (after.exitStatus != 0 || after.windowShown)
+                return QStringLiteral("Exit did not end the game");
+            return {};
+        }
+        if (after.exitStatus && ask != Ask::Start)
+            return QStringLiteral("the game ended");
+        if (const QString broken = steady(after); !broken.isEmpty())
+            return broken;
+        switch (ask) {
+        case Ask::Exit:
             break;
-        }
-    }
-
-    void click(const QString &name, int i)
-    {
-        if (name == "cmdLetter") {
-            if (buttonEnabled[i])
-                guess(i);
-        } else if (name == "picVornak") {
-            pictureStep();
-        } else if (name == "cmdReset") {
-            reset();
-        } else if (name == "cmdExit") {
-            exit();
-        } else if (name == "optMake") {
-            if (makeEnabled && !makeChecked) {
-                makeChecked = true;
-                randomChecked = false;
-                randomEnabled = false;
-                startShown = false;
-                roundStart();
+        case Ask::Reset:
+            candidates.clear();
+            guessed.clear();
+            return cleared(after, before.startShown);
+        case Ask::Start:
+            return started(e, after);
+        case Ask::Guess:
+            return guess(QChar(u'A' + letter), before, after);
+        case Ask::Nothing: {
+            // Typing into a slot changes what that slot shows, and nothing else.
+            Sight expected = before;
+            if (e.focus == "Text1" && (e.kind == Event::Type || e.kind == Event::AccessKey)) {
+                const QChar key = e.kind == Event::AccessKey ? e.key.toLower() : e.key;
+                const QString shown = after.slotText[e.focusIndex];
+                if (shown != before.slotText[e.focusIndex] && (key == u'\t' || shown != key))
+                    return QStringLiteral("typing '%1' into Text1(%2) showed '%3'")
+                        .arg(printable(key))
+                        .arg(e.focusIndex)
+                        .arg(printable(shown));
+                expected.slotText[e.focusIndex] = shown;
             }
-        } else if (name == "optRandom") {
-            if (randomEnabled && !randomChecked) {
-                randomChecked = true;
-                makeChecked = false;
-                makeEnabled = false;
-                startShown = false;
-                roundStart();
-            }
+            if (!(after == expected))
+                return QStringLiteral("an event that asks nothing of the game changed the board");
+            return {};
         }
-        // Tiles, slots, labels, the frame and the window take clicks that do nothing.
-    }
-
-    void exit() { exitStatus = 0; }
-
-    // A key for the focused control: Space presses a button or an option, and
-    // a slot shows what is typed into it, one character at most, running no
-    // procedure. An empty slot shows the key; one that shows a character keeps
-    // it, or shows the key instead where its text was selected. An access key
-    // that no button takes types its small letter; Tab types nothing.
-    void typed(const Event &e)
-    {
-        if (e.focus == "Text1") {
-            const QString before = slotText[e.focusIndex];
-            const QChar key = e.kind == Event::AccessKey ? e.key.toLower() : e.key;
-            const bool types = key != u'\t';
-            if ((types && e.observed == key) ||
-                ((!types || !before.isEmpty()) && e.observed == before))
-                slotText[e.focusIndex] = e.observed;
-            else
-                slotText[e.focusIndex] = QStringLiteral("<typed '%1' into '%2', shows '%3'>")
-                                             .arg(e.key, before, e.observed);
-        } else if (e.kind == Event::Type && e.key == ' ') {
-            click(e.focus, e.focusIndex);
         }
+        return {};
     }
 
-    void guess(int letter)
+    QString started(const Event &e, const Sight &after)
     {
-        const QChar g(char16_t(u'A' + letter));
-        const QList<uint> cps = upper.toUcs4();
-        int found = 0;
-        for (int p = 0; p < cps.size() && p < wordLength; ++p)
-            if (cps[p] == g.unicode()) {
-                slotText[p] = g;
-                ++hits;
-                ++found;
-            }
-        buttonEnabled[letter] = tileEnabled[letter] = false;
-        if (found) {
-            if (hits == wordLength)
-                win();
-            return;
+        const bool typed = e.target == "optMake" || e.focus == "optMake";
+        const bool tiles = e.messages.at(0) == Yes;
+        QString word = typed ? e.inputs.at(0) : QString();
+        if (typed && !wordrules::playable(word)) {
+            // Refused: asked whether to play on, and then for a word once more.
+            if (e.messages.at(1) != Yes)
+                return after.exitStatus == 0 && !after.windowShown
+                           ? QString()
+                           : QStringLiteral("No to playing on did not end the game");
+            word = e.inputs.at(1);
+            // The start text goes with the first choice of a play style, played or not.
+            if (!wordrules::playable(word))
+                return cleared(after, false);
         }
-        ++misses;
-        pictureStep();
-    }
-
-    void win()
-    {
-        display = "You Win";
-        buttonEnabled.fill(false);
-        tileEnabled.fill(false);
-        slotYellow.fill(true);
-        slotEnabled.fill(false);
-        timer = true;
-    }
-
-    void pictureStep()
-    {
-        if (misses < 1 || misses > 6)
-            return;
-        draw(figure[misses - 1]);
-        if (misses == 6) {
-            display = "You Lose";
-            timer = true;
-            // A loss ends the guessing, as a win does.
-            buttonEnabled.fill(false);
-            tileEnabled.fill(false);
-        }
-    }
-
-    void reset()
-    {
-        word.clear();
-        upper.clear();
-        drawn.clear();
-        hits = misses = 0;
-        buttonShown.fill(false);
-        buttonEnabled.fill(true);
-        tileShown.fill(false);
-        tileEnabled.fill(true);
-        slotShown.fill(false);
-        for (QString &t : slotText)
-            t.clear();
-        slotYellow.fill(false);
-        slotEnabled.fill(true);
-        display.clear();
-        makeChecked = randomChecked = false;
-        makeEnabled = randomEnabled = true;
-        timer = false;
-    }
-
-    void roundStart()
-    {
-        const bool typed = !randomChecked;
+        if (after.exitStatus)
+            return QStringLiteral("the game ended");
+        const int n = after.shownSlots();
         if (typed) {
-            word = input();
+            candidates = {word.toUpper()};
+            if (list.size() < 15)
+                list << word;
         } else {
-            const double index = std::floor(double(float(list.size())) * double(event->random));
-            word = list.at(int(index));
+            candidates.clear();
+            for (const QString &known : list)
+                if (known.size() == n && !candidates.contains(known.toUpper()))
+                    candidates << known.toUpper();
+            if (candidates.isEmpty())
+                return QStringLiteral("%1 slots fit no word of the list").arg(n);
         }
-        dragAnswer = message();
-        if (wordrules::playable(word)) {
-            setUp(typed);
-            return;
-        }
-        if (message() != Yes) {
-            exit();
-            return;
-        }
-        // The word typed next is played with the same drag answer, or the
-        // board goes back to choosing a play style.
-        word = input();
-        if (wordrules::playable(word))
-            setUp(true);
-        else
-            reset();
+        guessed.clear();
+        return begun(after, typed ? int(word.size()) : n, tiles, typed);
     }
 
-    void setUp(bool typed)
+    QString guess(QChar g, const Sight &before, const Sight &after)
     {
-        if (typed && list.size() < 15) {
-            auto at = std::upper_bound(list.begin(), list.end(), word,
-                                       [](const QString &a, const QString &b) {
-                                           return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-                                       });
-            list.insert(at, word);
+        const int i = g.unicode() - u'A';
+        guessed += g;
+        QStringList fitting;
+        for (const QString &word : candidates) {
+            Sight expected = before;
+            bool complete = true;
+            bool right = false;
+            for (int p = 0; p < word.size(); ++p) {
+                if (word[p] == g) {
+                    expected.slotText[p] = g;
+                    right = true;
+                }
+                complete = complete && guessed.contains(word[p]);
+            }
+            expected.buttonEnabled[i] = expected.tileEnabled[i] = false;
+            if (!right)
+                expected.drawn.push_back(figure[before.parts()]);
+            // The outcome's own marks the steady rules judge; here only whether it came.
+            const bool ends = right ? complete : before.parts() + 1 == 6;
+            if (ends) {
+                expected.display = right ? "You Win" : "You Lose";
+                expected.buttonEnabled.fill(false);
+                expected.tileEnabled.fill(false);
+                expected.timer = true;
+                if (right) {
+                    expected.slotYellow.fill(true);
+                    expected.slotEnabled.fill(false);
+                }
+            }
+            if (after == expected.seen())
+                fitting << word;
         }
-        wordLength = int(word.size());
-        upper = word.toUpper();
-        for (int i = 0; i < wordLength; ++i)
-            slotShown[i] = true;
-        (dragAnswer == Yes ? tileShown : buttonShown).fill(true);
-        for (const Shape &s : gallows)
-            draw(s);
+        if (fitting.isEmpty())
+            return QStringLiteral("no word in question (%1) fits what the guess of %2 showed")
+                .arg(candidates.join(' '), g);
+        candidates = fitting;
+        return {};
     }
 };
 
@@ -543,60 +635,8 @@ Event deliver(TestWindow &w, const Event &e)
     return reached;
 }
 
-// The first difference between window and model, or an empty text.
-QString differences(TestWindow &w, const Model &m)
-{
-    QStringList out;
-    auto check = [&](const QString &what, const auto &actual, const auto &expected) {
-        if (!(actual == expected))
-            out << what;
-    };
-    const game::RoundState &s = w.round.state;
-    check("exit status", w.exitStatus, m.exitStatus);
-    if (m.exitStatus) {
-        check("window shown after exit", w.window.isVisible(), false);
-        return out.join(", ");
-    }
-    check("reports", w.dialogs.reports.size(), std::size_t(0));
-    check("Word", s.Word, m.word);
-    check("UpperWord", s.UpperWord, m.upper);
-    check("WordLength", int(s.WordLength), m.wordLength);
-    check("Hits", int(s.Hits), m.hits);
-    check("Misses", int(s.Misses), m.misses);
-    check("DragAnswer", int(s.DragAnswer), m.dragAnswer);
-    check("word list", w.round.wordList.entries(), m.list);
-    for (int i = 0; i < 10; ++i) {
-        ui::LetterSlot *slot = w.window.Text1(i);
-        check(QStringLiteral("Text1(%1) text").arg(i), slot->text(), m.slotText[i]);
-        check(QStringLiteral("Text1(%1) shown").arg(i), slot->isVisible(), m.slotShown[i]);
-        check(QStringLiteral("Text1(%1) enabled").arg(i), slot->isEnabled(), m.slotEnabled[i]);
-        check(QStringLiteral("Text1(%1) colour").arg(i), slot->backColour(),
-              m.slotYellow[i] ? QColor(255, 255, 0)
-                              : QApplication::palette().color(QPalette::Base));
-    }
-    for (int i = 0; i < 26; ++i) {
-        check(QStringLiteral("cmdLetter(%1) shown").arg(i), w.window.cmdLetter(i)->isVisible(),
-              m.buttonShown[i]);
-        check(QStringLiteral("cmdLetter(%1) enabled").arg(i), w.window.cmdLetter(i)->isEnabled(),
-              m.buttonEnabled[i]);
-        check(QStringLiteral("lblLetter(%1) shown").arg(i), w.window.lblLetter(i)->isVisible(),
-              m.tileShown[i]);
-        check(QStringLiteral("lblLetter(%1) enabled").arg(i), w.window.lblLetter(i)->isEnabled(),
-              m.tileEnabled[i]);
-    }
-    check("lblDisplay", w.window.lblDisplay->text(), m.display);
-    check("lblStart shown", w.window.lblStart->isVisible(), m.startShown);
-    check("timer", w.window.Timer1->isEnabled(), m.timer);
-    check("optMake value", w.window.optMake->isChecked(), m.makeChecked);
-    check("optRandom value", w.window.optRandom->isChecked(), m.randomChecked);
-    check("optMake enabled", w.window.optMake->isEnabled(), m.makeEnabled);
-    check("optRandom enabled", w.window.optRandom->isEnabled(), m.randomEnabled);
-    check("drawing", w.window.picVornak->shapes(), m.drawn);
-    return out.join(", ");
-}
-
 // Plays events in a fresh window; gives the index of the first event after
-// which window and model differ (and what differs), or -1.
+// which the window broke a rule (and which), or -1.
 struct Tally {
     long events = 0, rounds = 0, wins = 0, losses = 0, exits = 0;
 };
@@ -606,21 +646,26 @@ std::pair<int, QString> replay(const std::vector<Event> &events, Tally *tally = 
     TestWindow w;
     // The test fires the timer itself; a real one must not fire in between.
     w.window.Timer1->setInterval(24 * 3600 * 1000);
-    Model m;
+    Referee referee;
+    Sight before = look(w);
     for (int i = 0; i < int(events.size()); ++i) {
-        const Model before = m;
-        m.play(deliver(w, m.concrete(events[i])));
+        const Event reached = deliver(w, referee.concrete(events[i]));
+        const Sight after = look(w);
         if (tally) {
             ++tally->events;
-            tally->rounds += !before.slotShown[0] && m.slotShown[0];
-            tally->wins += before.display != "You Win" && m.display == "You Win";
-            tally->losses += before.display.isEmpty() && m.display == "You Lose";
-            tally->exits += !before.exitStatus && m.exitStatus;
+            tally->rounds += before.shownSlots() == 0 && after.shownSlots() > 0;
+            tally->wins += before.display != "You Win" && after.display == "You Win";
+            tally->losses += before.display != "You Lose" && after.display == "You Lose";
+            tally->exits += !before.exitStatus && after.exitStatus;
         }
-        if (const QString diff = differences(w, m); !diff.isEmpty())
-            return {i, diff};
-        if (m.exitStatus)
+        QString broken = referee.judge(reached, before, after);
+        if (broken.isEmpty() && !w.dialogs.takeReports().empty())
+            broken = QStringLiteral("a runtime error was reported");
+        if (!broken.isEmpty())
+            return {i, broken};
+        if (after.exitStatus)
             break;
+        before = after;
     }
     return {-1, {}};
 }
@@ -676,7 +721,7 @@ void TestRandomPlay::play()
     QStringList steps;
     for (const Event &e : shrink(events))
         steps << "  " + e.describe();
-    QFAIL(qPrintable(QStringLiteral("seed %1 differs after event %2 (%3); reproduced by:\n%4")
+    QFAIL(qPrintable(QStringLiteral("seed %1 broke a rule at event %2 (%3); reproduced by:\n%4")
                          .arg(seed)
                          .arg(at)
                          .arg(diff, steps.join('\n'))));

@@ -197,7 +197,7 @@ void TestRound::foreignDropsAreRefused()
     QVERIFY(!drop.isAccepted());
     QCOMPARE(board(w), before);
     QCOMPARE(w.round.state.Hits + w.round.state.Misses, 0);
-    QVERIFY(w.dialogs.reports.empty());
+    QVERIFY(w.dialogs.takeReports().empty());
 }
 
 void TestRound::typingIntoASlot_data()
@@ -246,7 +246,7 @@ void TestRound::typingIntoASlot()
     QCOMPARE(board(w), expected);
     QCOMPARE(w.round.state.Hits, 0);
     QCOMPARE(w.round.state.Misses, 0);
-    QVERIFY(w.dialogs.reports.empty());
+    QVERIFY(w.dialogs.takeReports().empty());
 }
 
 void TestRound::winEndsTheRound()
@@ -376,7 +376,7 @@ void TestRound::guessAfterLoss()
     guessBy(letter);
     QCOMPARE(board(w), lost);
     QCOMPARE(w.round.state, state);
-    QVERIFY(w.dialogs.reports.empty());
+    QVERIFY(w.dialogs.takeReports().empty());
 }
 
 void TestRound::drawingAreaClick_data()
@@ -460,7 +460,7 @@ void TestRound::resetTwiceIsResetOnce()
     QVERIFY(once.round.state.Word.isEmpty() && once.round.state.UpperWord.isEmpty());
     // Unchecking the options through the reset started no round.
     QCOMPARE(once.dialogs.shown.size(), std::size_t(2));
-    QVERIFY(once.dialogs.reports.empty());
+    QVERIFY(once.dialogs.takeReports().empty());
 }
 
 void TestRound::roundStart_data()
@@ -556,7 +556,7 @@ void TestRound::roundStart()
     for (const QString &entry : wordrules::builtIn)
         QVERIFY2(added.removeOne(entry), qPrintable(entry));
     QCOMPARE(added, joined);
-    QVERIFY(w.dialogs.reports.empty());
+    QVERIFY(w.dialogs.takeReports().empty());
     QCOMPARE(w.exitStatus.has_value(), exits);
     if (exits) {
         QCOMPARE(*w.exitStatus, 0);
@@ -614,7 +614,7 @@ void TestRound::selectedOptionStartsNothing()
     QTest::mouseClick(w.window.optMake, Qt::LeftButton);
     QTest::keyClick(w.window.optMake, Qt::Key_Space);
     QCOMPARE(w.dialogs.shown.size(), std::size_t(4));
-    QVERIFY(w.dialogs.reports.empty());
+    QVERIFY(w.dialogs.takeReports().empty());
 }
 
 void TestRound::wordList_data()
@@ -692,7 +692,7 @@ void TestRound::wordListCapAndDuplicates()
         QCOMPARE(w.dialogs.shown.back().prompt, dragQuestion);
         QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
     }
-    QVERIFY(w.dialogs.reports.empty());
+    QVERIFY(w.dialogs.takeReports().empty());
 }
 
 QTEST_MAIN(TestRound)

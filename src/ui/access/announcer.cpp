@@ -4,7 +4,10 @@
 #include "ui/access/announcer.h"
 
 #include "ui/access/hiddenstatefilter.h"
+#include "ui/access/notice.h"
 
+#include <QAccessible>
+#include <QAccessibleEvent>
 #include <algorithm>
 
 namespace ui
@@ -30,8 +33,8 @@ void Announcer::announce(const QString &text)
     if (m_timer.isActive())
         return;
     qint64 wait = settleMs;
-    if (m_sinceShown.isValid())
-        wait = std::max(wait, gapMs - m_sinceShown.elapsed());
+    if (m_sinceSaid.isValid())
+        wait = std::max(wait, gapMs - m_sinceSaid.elapsed());
     m_timer.start(int(wait));
 }
 
@@ -54,13 +57,29 @@ void Announcer::presentNext()
     }
     m_afterBurst = false;
     const QString text = m_pending.takeFirst();
-    hide();
-    setAccessibleName(text);
-    show();
-    m_sinceShown.start();
+    say(text);
+    m_sinceSaid.start();
     emit presented(text);
     if (!m_pending.isEmpty())
         m_timer.start(gapMs);
+}
+
+void Announcer::say(const QString &text)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(this, text);
+    QAccessible::updateAccessibility(&event);
+#else
+    // A reader hears of the notice as it shows and reads its text when it
+    // gets to it; until then the notice stays.
+    auto *notice = new Notice(text, parentWidget());
+    notice->show();
+    // A coarse timer may end up to 5 % early.
+    QTimer::singleShot(noticeKeepMs, Qt::PreciseTimer, notice, [notice] {
+        notice->hide();
+        notice->deleteLater();
+    });
+#endif
 }
 
 void Announcer::paintEvent(QPaintEvent *) {}

@@ -83,6 +83,9 @@ bool keepsAReaderBusy(QAccessible::Event type)
     case QAccessible::TextUpdated:
     case QAccessible::TextCaretMoved:
     case QAccessible::TextSelectionChanged:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    case QAccessible::Announcement:
+#endif
         return true;
     default:
         return false;

@@ -10,17 +10,21 @@ class QLineEdit;
 namespace ui
 {
 
+class ButtonIcons;
+
 // Prompt, one line of text, OK and Cancel. Unlike QInputDialog it shows its
 // prompt as plain text and does not cut long input short. An answer (OK,
-// Cancel, Return, Escape, the close box) sets the result and is announced,
-// but leaves the box on the screen until dismiss(): a screen reader then
+// Cancel, Return, Escape, the close box) sets the result and emits
+// answered(), but leaves the box on the screen until dismiss(): a screen reader then
 // sees the next dialog take over from it (WidgetDialogs). So it is shown
 // with show() and waited on for answered(); exec() would not return.
 class InputBox : public QDialog
 {
     Q_OBJECT
 public:
-    InputBox(const QString &prompt, const QString &title, QWidget *parent = nullptr);
+    // Its buttons take the icons that icons holds, where it is given.
+    InputBox(const QString &prompt, const QString &title, QWidget *parent = nullptr,
+             ButtonIcons *icons = nullptr);
 
     QString text() const;
     // Closes the answered box.

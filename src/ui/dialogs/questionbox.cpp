@@ -25,6 +25,11 @@ QuestionBox::QuestionBox(const QString &prompt, const QString &title, const QStr
     : QMessageBox(QMessageBox::NoIcon, title, prompt, QMessageBox::Yes | QMessageBox::No, parent)
 {
     installEventFilter(new FixedState(this));
+    // A title bar without a close box, where the window system honours it:
+    // the Motif hints then ask for moving alone, and Windows gets no system
+    // menu. closeEvent() still turns away a close from elsewhere.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFont(desktopFont());
     setTextFormat(Qt::PlainText);
     setDefaultButton(QMessageBox::Yes);

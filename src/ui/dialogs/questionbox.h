@@ -8,9 +8,9 @@
 namespace ui
 {
 
-// A Yes/No question that only Yes or No answers: Escape and the close box do
-// nothing, where a plain message box would take them for No, and No to
-// "Do You Want to play?" ends the program.
+// A Yes/No question that only Yes or No answers: it offers no close box, and
+// Escape and a close do nothing, where a plain message box would take them
+// for No, and No to "Do You Want to play?" ends the program.
 class QuestionBox : public QMessageBox
 {
     Q_OBJECT

@@ -20,53 +20,66 @@ namespace ui
 
 WidgetDialogs::WidgetDialogs(std::function<bool()> hasEnded) : m_hasEnded(std::move(hasEnded)) {}
 
-WidgetDialogs::~WidgetDialogs() = default;
+WidgetDialogs::~WidgetDialogs()
+{
+    letAnsweredGo();
+}
 
 void WidgetDialogs::handOverFromAnswered()
 {
     if (!m_answered)
         return;
-    InputBox *box = m_answered.get();
+    InputBox *box = m_answered;
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow *focus) {
         if (focus && focus != box->windowHandle())
             box->dismiss();
     });
 }
 
+void WidgetDialogs::letAnsweredGo()
+{
+    delete m_answered;
+}
+
 int WidgetDialogs::messageBox(const QString &prompt, const QString &title, const QString &detail)
 {
-    QuestionBox box(prompt, title, detail, m_parent);
+    const QPointer<QuestionBox> box = new QuestionBox(prompt, title, detail, m_parent);
     handOverFromAnswered();
     ++m_open;
-    const int answer = box.exec();
+    const int answer = box->exec();
     --m_open;
-    m_answered.reset();
+    delete box;
+    letAnsweredGo();
     abandonIfEnded();
     return answer == QMessageBox::Yes ? Yes : No;
 }
 
 QString WidgetDialogs::inputBox(const QString &prompt, const QString &title)
 {
-    auto box = std::make_unique<InputBox>(prompt, title, m_parent);
+    const QPointer<InputBox> box = new InputBox(prompt, title, m_parent, &m_buttonIcons);
     handOverFromAnswered();
     box->setWindowModality(Qt::ApplicationModal);
     QEventLoop answer;
-    QObject::connect(box.get(), &InputBox::answered, &answer, &QEventLoop::quit);
+    QObject::connect(box, &InputBox::answered, &answer, &QEventLoop::quit);
+    // Gone with the window while it waits: the program is ending.
+    QObject::connect(box, &QObject::destroyed, &answer, &QEventLoop::quit);
     ++m_open;
     box->show();
     answer.exec(QEventLoop::DialogExec);
     --m_open;
-    const bool accepted = box->result() == QDialog::Accepted;
-    const QString text = box->text();
-    m_answered = std::move(box);
+    const bool accepted = box && box->result() == QDialog::Accepted;
+    const QString text = box ? box->text() : QString();
+    letAnsweredGo();
+    m_answered = box;
     // When no dialog follows, the prompt goes as the program waits for the
     // player again.
-    QTimer::singleShot(0, m_answered.get(), [this] {
-        if (m_open == 0)
-            m_answered.reset();
-    });
+    if (box)
+        QTimer::singleShot(0, box, [this] {
+            if (m_open == 0)
+                letAnsweredGo();
+        });
     if (m_hasEnded && m_hasEnded())
-        m_answered.reset();
+        letAnsweredGo();
     abandonIfEnded();
     return accepted ? text : QString();
 }
@@ -74,17 +87,19 @@ QString WidgetDialogs::inputBox(const QString &prompt, const QString &title)
 void WidgetDialogs::report(const runtime::RuntimeError &error)
 {
     handOverFromAnswered();
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(displayName),
-                    QStringLiteral("Vornak stopped because of an unexpected error.\n\n"
-                                   "Error %1: %2")
-                        .arg(error.number())
-                        .arg(error.description()),
-                    QMessageBox::Ok, m_parent);
-    box.setTextFormat(Qt::PlainText);
+    const QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Critical, QString::fromLatin1(displayName),
+                        QStringLiteral("Vornak stopped because of an unexpected error.\n\n"
+                                       "Error %1: %2")
+                            .arg(error.number())
+                            .arg(error.description()),
+                        QMessageBox::Ok, m_parent);
+    box->setTextFormat(Qt::PlainText);
     ++m_open;
-    box.exec();
+    box->exec();
     --m_open;
-    m_answered.reset();
+    delete box;
+    letAnsweredGo();
 }
 
 void WidgetDialogs::abandonIfEnded() const

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "runtime/dialogs.h"
+#include "ui/dialogs/buttonicons.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <functional>
-#include <memory>
 
 namespace ui
 {
@@ -17,11 +17,18 @@ class InputBox;
 
 // The dialogs as real modal Qt windows over the game window. Every text is
 // shown as plain text.
+//
+// Each dialog has one owner: the game window, its parent, as a widget owns
+// its children (one made with no parent, as in tests, has this object for
+// owner). It is held here by a guarded pointer only, which the window's
+// deleting it clears; one that is done with and still there is deleted at
+// once, which takes it out of the window's children. So it is deleted once,
+// whichever goes first.
 class WidgetDialogs : public runtime::Dialogs
 {
 public:
-    // hasEnded tells whether the program ended while a dialog was open (a
-    // nested event did it): the caller is then abandoned, not resumed.
+    // hasEnded tells whether the program ended while a dialog was open (the
+    // session's end did it): the caller is then abandoned, not resumed.
     explicit WidgetDialogs(std::function<bool()> hasEnded);
     ~WidgetDialogs() override;
 
@@ -36,6 +43,8 @@ private:
     // Before a dialog shows: the answered prompt goes once another window
     // has the focus.
     void handOverFromAnswered();
+    // The answered prompt goes now.
+    void letAnsweredGo();
 
     QPointer<QWidget> m_parent;
     std::function<bool()> m_hasEnded;
@@ -43,8 +52,9 @@ private:
     // follows it opens over it and takes the focus from it: had the prompt
     // gone first, no window of the program would be active in between, and
     // Orca 51 then says only the title of the dialog that opens, not its text.
-    std::unique_ptr<InputBox> m_answered;
+    QPointer<InputBox> m_answered;
     int m_open = 0;
+    ButtonIcons m_buttonIcons;
 };
 
 } // namespace ui
