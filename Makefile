@@ -15,7 +15,8 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: setup setup-test configure build build-sanitize run test install uninstall package bench soak \
 	screenreader-load clean test-debian13 test-unstable build-unstable test-packager build-windows \
-	test-windows bench-windows check-reproducible-windows mutants test-clang build-web test-web bench-web
+	test-windows bench-windows check-reproducible-windows mutants test-clang build-web test-web bench-web \
+	test-arch
 
 # The tests need their own tools, which only the test targets install; the
 # rest configure without them. A tree that `make test` configured keeps them,
@@ -161,6 +162,18 @@ build-unstable:
 # (tests/packager/check-packager-build). Not part of .ci/run.
 test-packager:
 	scripts/in-fresh-root bookworm $(ROOTS)/bookworm-packager-$$$$ tests/packager/check-packager-build $(JOBS)
+
+# The packager's build and its tests in a fresh Debian 12 root of another
+# architecture (ARCH=arm64, armhf, i386 or s390x), the same built with
+# warnings as errors, and the start window of the game built there against
+# this machine's build (tests/arch/check-arch, docs/architectures.md). Root,
+# debootstrap and qemu-user needed. Runs side by side take a BUILD_DIR each.
+# Not part of .ci/run.
+test-arch: setup-test
+	@[ -n "$(ARCH)" ] || { echo "usage: make test-arch ARCH=arm64|armhf|i386|s390x" >&2; exit 2; }
+	@$(MAKE) configure TESTING=ON CONFIGURE_ARGS=-DVORNAK_WERROR=ON
+	@cmake --build $(BUILD_DIR) --target vornak tst_arch_startwindow -j $(JOBS)
+	ROOTS=$(ROOTS) tests/arch/check-arch $(ARCH) $(BUILD_DIR) $(JOBS)
 
 # Won and lost rounds with the Orca screen reader listening while every core
 # is busy: what Orca said of each guess and each outcome.

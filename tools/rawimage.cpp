@@ -2,14 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Build tool: writes a picture as the game reads it at start, its width and
-// height (32 bits each, little-endian) and then its rows of premultiplied
-// 32-bit pixels in the machine's own order, so that the game decodes no PNG. The input is a file,
-// or a picture built into Qt Widgets (":/..."), such as the frame that Fusion draws.
+// height and then its rows of premultiplied 32-bit ARGB pixels, every number
+// little-endian, so that the game decodes no PNG. The order is fixed rather
+// than the build machine's: a cross-build runs this tool on a machine of
+// another byte order than the game's. The input is a file, or a picture built
+// into Qt Widgets (":/..."), such as the frame that Fusion draws.
 //   rawimage INPUT OUTPUT
 #include <QFile>
 #include <QImageReader>
 #include <QStyleFactory>
 #include <QtEndian>
+
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -37,7 +41,11 @@ int main(int argc, char **argv)
     const quint32_le size[2] = {quint32_le(quint32(image.width())),
                                 quint32_le(quint32(image.height()))};
     out.write(reinterpret_cast<const char *>(size), sizeof size);
-    for (int y = 0; y < image.height(); ++y)
-        out.write(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4);
+    QList<quint32_le> row(image.width());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        std::copy_n(pixels, row.size(), row.begin());
+        out.write(reinterpret_cast<const char *>(row.constData()), row.size() * 4);
+    }
     return out.flush() ? 0 : 1;
 }

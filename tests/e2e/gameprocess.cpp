@@ -146,6 +146,40 @@ QRect GameProcess::windowArea(const QString &id)
             value("Height")};
 }
 
+// The icons as the desktop reads them from _NET_WM_ICON.
+QMap<int, QImage> GameProcess::windowIcons(const QString &id)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-id", id, "-f", "_NET_WM_ICON", "32c",
+                                          "\n$0+\n", "_NET_WM_ICON"});
+    if (!xprop.waitForFinished(5000))
+        return {};
+    const QStringList lines = QString::fromUtf8(xprop.readAllStandardOutput()).split(u'\n');
+    if (lines.size() < 2)
+        return {};
+    QList<quint32> values;
+    for (const QString &value : lines[1].split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        values << value.trimmed().toUInt(&ok);
+        if (!ok)
+            return {};
+    }
+    QMap<int, QImage> icons;
+    for (qsizetype at = 0; at + 2 <= values.size();) {
+        const int width = int(values[at]);
+        const int height = int(values[at + 1]);
+        at += 2;
+        if (width <= 0 || height <= 0 || at + qsizetype(width) * height > values.size())
+            return {};
+        QImage icon(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                icon.setPixel(x, y, values[at++]);
+        icons.insert(width, icon);
+    }
+    return icons;
+}
+
 QString GameProcess::game()
 {
     return qEnvironmentVariable("VORNAK_E2E_GAME", QStringLiteral(VORNAK_BINARY));

@@ -6,6 +6,7 @@
 #include "geometry.h"
 
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QRect>
 #include <QStringList>
@@ -96,6 +97,8 @@ public:
     static QString findWindow(const QString &title, qint64 pid, int timeoutMs = 15000);
     // The client area of any window on the screen.
     static QRect windowArea(const QString &id);
+    // A window's icons, by width; none while it has none.
+    static QMap<int, QImage> windowIcons(const QString &id);
 
 private:
     QPoint toScreen(QPoint at) const;

@@ -113,41 +113,6 @@ QString windowProperty(const QString &window, const char *name)
     return line.section(QStringLiteral(" = "), 1);
 }
 
-// The window's icons as the desktop reads them from _NET_WM_ICON, by width;
-// empty while the window has none.
-QMap<int, QImage> windowIcons(const QString &window)
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {"-id", window, "-f", "_NET_WM_ICON", "32c",
-                                          "\n$0+\n", "_NET_WM_ICON"});
-    if (!xprop.waitForFinished(5000))
-        return {};
-    const QStringList lines = QString::fromUtf8(xprop.readAllStandardOutput()).split(u'\n');
-    if (lines.size() < 2)
-        return {};
-    QList<quint32> values;
-    for (const QString &value : lines[1].split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        values << value.trimmed().toUInt(&ok);
-        if (!ok)
-            return {};
-    }
-    QMap<int, QImage> icons;
-    for (qsizetype at = 0; at + 2 <= values.size();) {
-        const int width = int(values[at]);
-        const int height = int(values[at + 1]);
-        at += 2;
-        if (width <= 0 || height <= 0 || at + qsizetype(width) * height > values.size())
-            return {};
-        QImage icon(width, height, QImage::Format_ARGB32);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                icon.setPixel(x, y, values[at++]);
-        icons.insert(width, icon);
-    }
-    return icons;
-}
-
 } // namespace
 
 // The window's icon as the desktop sees it: the picture that the icon theme
@@ -160,7 +125,8 @@ void TestE2EStart::windowIconIsTheShippedPicture()
     GameProcess game;
     QVERIFY(game.waitForWindow());
     QMap<int, QImage> icons;
-    QVERIFY(GameProcess::waitFor([&] { return !(icons = windowIcons(game.windowId())).isEmpty(); }));
+    QVERIFY(GameProcess::waitFor(
+        [&] { return !(icons = GameProcess::windowIcons(game.windowId())).isEmpty(); }));
     const QList<int> shippedSizes = {16, 22, 32, 48, 64};
     QVERIFY2(icons.contains(64), qPrintable(QString::number(icons.firstKey())));
     if (game.scale() == 1)

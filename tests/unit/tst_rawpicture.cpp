@@ -25,14 +25,6 @@ QString write(const QTemporaryDir &dir, quint32 width, quint32 height, const QBy
     return path;
 }
 
-QByteArray pixels(std::initializer_list<QRgb> values)
-{
-    QByteArray bytes;
-    for (QRgb value : values)
-        bytes.append(reinterpret_cast<const char *>(&value), sizeof value);
-    return bytes;
-}
-
 } // namespace
 
 class TestRawPicture : public QObject
@@ -42,13 +34,16 @@ private slots:
     void readsWhole();
     void refuses_data();
     void refuses();
+    void builtIcon_data();
+    void builtIcon();
 };
 
+// The pixels' bytes are little-endian, lowest first, on a machine of either order.
 void TestRawPicture::readsWhole()
 {
     QTemporaryDir dir;
-    const QImage image =
-        ui::rawPicture(write(dir, 2, 2, pixels({0xff102030, 0x80402010, 0x00000000, 0xffffffff})));
+    const QImage image = ui::rawPicture(
+        write(dir, 2, 2, QByteArray::fromHex("302010ff" "10204080" "00000000" "ffffffff")));
     QCOMPARE(image.size(), QSize(2, 2));
     QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(image.pixel(0, 0), QRgb(0xff102030));
@@ -77,6 +72,33 @@ void TestRawPicture::refuses()
     QTemporaryDir dir;
     QVERIFY(
         ui::rawPicture(write(dir, width, height, QByteArray(pixelCount * 4, char(0x7f)))).isNull());
+}
+
+// The build's own 16-pixel icon, opaque where the SVG paints its paper and the
+// gallows' beam: read as the game reads it, and byte for byte as the file
+// holds it, which is the same whatever the order of the machine that built it.
+void TestRawPicture::builtIcon_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QRgb>("colour");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("paper") << QPoint(2, 1) << QRgb(0xfff4efe1) << QByteArray::fromHex("e1eff4ff");
+    QTest::newRow("beam") << QPoint(5, 2) << QRgb(0xff3b2f1e) << QByteArray::fromHex("1e2f3bff");
+}
+
+void TestRawPicture::builtIcon()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QRgb, colour);
+    QFETCH(QByteArray, bytes);
+    const QImage image = ui::rawPicture(QStringLiteral(VORNAK_ICON16_RAW));
+    QCOMPARE(image.size(), QSize(16, 16));
+    // In hexadecimal, where swapped channels show.
+    QCOMPARE(QString::number(image.pixel(at), 16), QString::number(colour, 16));
+    QFile file(QStringLiteral(VORNAK_ICON16_RAW));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    constexpr int header = 8;
+    QCOMPARE(file.readAll().mid(header + (at.y() * 16 + at.x()) * 4, 4).toHex(), bytes.toHex());
 }
 
 QTEST_APPLESS_MAIN(TestRawPicture)

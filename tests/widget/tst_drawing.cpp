@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
+
 using drawing::Shape;
 
 class TestDrawing : public QObject
@@ -45,8 +48,11 @@ void TestDrawing::stages()
     ui::PictureBox box;
     drawing::DrawGallows(box);
     drawing::DrawFigureStage(box, std::int16_t(stage));
+    // Appended one by one: GCC 12 on arm64, armhf and s390x misreads a range
+    // insert into a vector of exactly the gallows' size, warning of an overrun
+    // on the path where no new storage is needed, which cannot be taken.
     std::vector<Shape> expected(std::begin(geometry::gallows), std::end(geometry::gallows));
-    expected.insert(expected.end(), shapes.begin(), shapes.end());
+    std::ranges::copy(shapes, std::back_inserter(expected));
     QCOMPARE(box.shapes(), expected);
 }
 

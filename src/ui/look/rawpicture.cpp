@@ -24,9 +24,14 @@ QImage rawPicture(const QString &resource)
     if (width == 0 || height == 0 || file.size() != qint64(sizeof size) + row * height)
         return {};
     QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < image.height(); ++y)
-        if (file.read(reinterpret_cast<char *>(image.scanLine(y)), row) != row)
+    for (int y = 0; y < image.height(); ++y) {
+        uchar *line = image.scanLine(y);
+        if (file.read(reinterpret_cast<char *>(line), row) != row)
             return {};
+        // The pixels are little-endian whatever the machine that wrote them;
+        // on a little-endian one this does nothing.
+        qFromLittleEndian<quint32>(line, width, line);
+    }
     return image;
 }
 
