@@ -27,11 +27,36 @@ void FixedState::keepSize(QWidget *window)
         native->resize(fixed);
 }
 
+// A title bar drawn by Qt lies in the window's own buffer, and a state handed
+// back changes that frame twice, though the window keeps its size: each time
+// the buffer is made anew, empty. Qt then shows the new buffer at the next
+// expose with only what was due to be drawn, and nothing was (the client area
+// came out black). A changed frame therefore redraws the whole window.
+void FixedState::exposed(const QWindow *native)
+{
+    const QMargins frame = native->frameMargins();
+    if (frame == m_frame)
+        return;
+    m_frame = frame;
+    if (m_window && m_window->windowHandle() == native)
+        m_window->update();
+}
+
 bool FixedState::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Expose && watched->isWindowType()) {
+        exposed(static_cast<QWindow *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || !widget->isWindow() || widget->minimumSize() != widget->maximumSize())
         return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Show) {
+        if (QWindow *native = widget->windowHandle()) {
+            m_window = widget;
+            native->installEventFilter(this);
+        }
+    }
     // The state as the window system reports it.
     if (event->type() == QEvent::WindowStateChange && (widget->windowState() & largerStates)) {
         widget->setWindowState(widget->windowState() & ~largerStates);

@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include <QMargins>
 #include <QObject>
+#include <QPointer>
 
 class QWidget;
+class QWindow;
 
 namespace ui
 {
@@ -15,7 +18,7 @@ namespace ui
 // compositors grant it. The state is handed back as it arrives, or with the
 // granted size where that comes first, before the window draws itself at
 // that size, which asks the compositor to undo it. Installed as an event
-// filter on the window it keeps.
+// filter on the window it keeps, and on that window's native window.
 class FixedState : public QObject
 {
 public:
@@ -27,6 +30,12 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void exposed(const QWindow *native);
+
+    QPointer<QWidget> m_window;
+    QMargins m_frame;
 };
 
 } // namespace ui
