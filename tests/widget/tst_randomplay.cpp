@@ -377,7 +377,7 @@ struct Referee {
         const bool tiles = e.messages.at(0) == Yes;
         QString word = typed ? e.inputs.at(0) : QString();
         if (typed && !wordrules::playable(word)) {
-            // Refused: asked whether to play on, and then for a word once more.
+            // Refused: asked whether to play on, and then for a second word.
             if (e.messages.at(1) != Yes)
                 return after.exitStatus == 0 && !after.windowShown
                            ? QString()
