@@ -3,6 +3,8 @@
 
 #include "ui/access/hiddenstatefilter.h"
 
+#include "ui/access/clock.h"
+
 #include <QAccessibleEvent>
 #include <QWidget>
 #include <algorithm>
@@ -175,8 +177,11 @@ bool HiddenStateFilter::alreadyTold(QAccessibleStateChangeEvent *event)
 
 int HiddenStateFilter::catchUpMs()
 {
-    if (s_sinceBacklog.isValid())
-        s_backlog = std::max(0.0, s_backlog - double(s_sinceBacklog.restart()) / eventMs);
+    if (s_backlogAtMs >= 0) {
+        const qint64 now = Clock::current().nowMs();
+        s_backlog = std::max(0.0, s_backlog - double(now - s_backlogAtMs) / eventMs);
+        s_backlogAtMs = now;
+    }
     return int(s_backlog * eventMs);
 }
 
@@ -185,8 +190,8 @@ void HiddenStateFilter::forward(QAccessibleEvent *event)
     if (keepsAReaderBusy(event->type())) {
         catchUpMs();
         s_backlog += 1;
-        if (!s_sinceBacklog.isValid())
-            s_sinceBacklog.start();
+        if (s_backlogAtMs < 0)
+            s_backlogAtMs = Clock::current().nowMs();
     }
     if (s_next) {
         s_next(event);

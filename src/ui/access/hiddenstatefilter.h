@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 
@@ -57,9 +56,10 @@ private:
     static inline QAccessible::UpdateHandler s_next = nullptr;
     static inline QHash<QObject *, Withheld> s_withheld;
     static inline QHash<QObject *, Told> s_told;
-    // The events not yet worked through, as of the clock's last start.
+    // The events not yet worked through, as of s_backlogAtMs by the clock in
+    // use (Clock::current()); -1 before the first.
     static inline double s_backlog = 0;
-    static inline QElapsedTimer s_sinceBacklog;
+    static inline qint64 s_backlogAtMs = -1;
 };
 
 } // namespace ui
