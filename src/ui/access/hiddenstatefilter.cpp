@@ -193,17 +193,22 @@ void HiddenStateFilter::forward(QAccessibleEvent *event)
         if (s_backlogAtMs < 0)
             s_backlogAtMs = Clock::current().nowMs();
     }
-    if (s_next) {
+    if (s_next)
         s_next(event);
-        return;
-    }
-    // Qt hands an event to the platform's bridge only while no update handler
-    // is installed, and offers no other way in to the bridge: the filter
-    // stands aside for the one call, and whatever handler stood in front of
-    // the platform is put back.
-    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
+    else
+        toPlatform(event);
+}
+
+// Qt hands an event to the platform's bridge only while no update handler is
+// installed, and offers no other way in to the bridge: here, and nowhere
+// else, the filter stands aside, for that one call, and is put back. An event
+// raised while the bridge takes this one, by the bridge or by what it asks of
+// the controls, would pass the filter by: Qt gives no way to see it.
+void HiddenStateFilter::toPlatform(QAccessibleEvent *event)
+{
+    QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(current);
+    QAccessible::installUpdateHandler(&HiddenStateFilter::update);
 }
 
 // A control that shows, by itself or with its parent, is told of the states

@@ -23,7 +23,9 @@ class HiddenStateFilter
 {
 public:
     // For the whole application, in front of the platform's accessibility
-    // bridge, once, at start-up; a second call does nothing.
+    // bridge, once, at start-up; a second call does nothing. Nothing else
+    // installs an update handler, and the filter stands aside only to hand an
+    // event on to the bridge (toPlatform()).
     static void install();
     // How long a screen reader may still be busy with the events the window
     // sent, by estimate: each event takes it eventMs.
@@ -48,6 +50,7 @@ private:
     static void update(QAccessibleEvent *event);
     static bool withhold(QAccessibleStateChangeEvent *event);
     static void forward(QAccessibleEvent *event);
+    static void toPlatform(QAccessibleEvent *event);
     static void sendMissedChanges();
     // Whether the change tells the reader nothing it was not told last; if it
     // does, it is noted as told.
