@@ -381,7 +381,8 @@ void TestDispatch::questionDetail()
     ui::WidgetDialogs dialogs({});
     const QString prompt = QStringLiteral("Do You Want to play?");
     QStringList heard;
-    QString description;
+    QString description, name;
+    QAccessible::Role role = QAccessible::NoRole;
     qreal promptPoints = 0, detailPoints = 0;
     Qt::TextFormat format = Qt::RichText;
     whenDialogShows([&](QWidget *dialog) {
@@ -402,13 +403,19 @@ void TestDispatch::questionDetail()
                 listen(node->child(i));
         };
         listen(QAccessible::queryAccessibleInterface(box));
-        description = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(box);
+        description = face->text(QAccessible::Description);
+        role = face->role();
+        name = face->text(QAccessible::Name);
         buttonOf(box, "Yes")->click();
     });
     QCOMPARE(dialogs.messageBox(prompt, QStringLiteral("Player"), detail), 6);
     QVERIFY(promptPoints > 0);
     QVERIFY(heard.contains(prompt));
-    // What a screen reader reads of the box's window: the prompt, then the detail.
+    // What a screen reader reads of the box's window, an alert named by its
+    // title: the prompt, then the detail.
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(name, QStringLiteral("Player"));
     QCOMPARE(description, detail.isEmpty() ? prompt : prompt + QStringLiteral(" ") + detail);
     if (detail.isEmpty()) {
         QCOMPARE(heard, QStringList{prompt});
