@@ -43,7 +43,7 @@ public:
         return QRect(QPoint(first(area.left()), first(area.top())),
                      QPoint(first(area.right() + 1) - 1, first(area.bottom() + 1) - 1));
     }
-    // The logical pixels that hold the middles of the device pixels of an area.
+    // The logical pixels whose areas hold the device pixels of an area.
     QRect logical(const QRect &area) const
     {
         return QRect(QPoint(logical(area.left()), logical(area.top())),
