@@ -43,6 +43,10 @@ DesktopGame::DesktopGame(Desktop &desktop, const QString &tag, const QStringList
     // The game chooses its platform as it does on a Wayland desktop.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"));
+    // Qt Test sets this for its own process; inherited, it makes Qt's Wayland
+    // windows attach a bare placeholder buffer at each expose, which a
+    // player's game never does, and which can be the last one shown.
+    env.remove(QStringLiteral("QT_QTESTLIB_RUNNING"));
     env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
     for (const QString &entry : environment)
         env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
@@ -169,7 +173,11 @@ bool DesktopGame::clickOnScreen(QPoint at, int times)
 
 bool DesktopGame::click(QPoint at)
 {
-    return refreshGeometry() && clickOnScreen(geometry().topLeft() + at);
+    if (!refreshGeometry() ||
+        !handwork::moveOver(m_desktop.hand(), [this] { return protocolLog(); },
+                            geometry().topLeft() + at))
+        return false;
+    return clickOnScreen(geometry().topLeft() + at);
 }
 
 bool DesktopGame::drag(QPoint from, QPoint to)

@@ -101,6 +101,10 @@ WaylandGame::WaylandGame(VirtualHand &hand, const QStringList &environment,
     // The game chooses its platform as it does on a Wayland desktop.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"));
+    // Qt Test sets this for its own process; inherited, it makes Qt's Wayland
+    // windows attach a bare placeholder buffer at each expose, which a
+    // player's game never does, and which can be the last one shown.
+    env.remove(QStringLiteral("QT_QTESTLIB_RUNNING"));
     // Its protocol log tells the drivers how far the game has gone.
     env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
     for (const QString &entry : environment)
