@@ -126,7 +126,7 @@ void TestWayland::cancelThenNoEnds()
 // status that the session left.
 void TestWayland::runtimeErrorEnds()
 {
-    WaylandGame game(*m_hand, {"VORNAK_GONE_CONTROL=cmdLetter"}, {}, QStringLiteral(GONE_PROBE));
+    WaylandGame game(*m_hand, {"VORNAK_GONE_CONTROL=cmdLetter"}, QStringLiteral(GONE_PROBE));
     QVERIFY(game.waitForWindow());
     scenarios::runtimeErrorEndsWithStatusOne(game);
 }
