@@ -16,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <iterator>
+
 namespace scenarios
 {
 
@@ -207,6 +209,35 @@ inline void exitButtonEnds(Driver &game)
     QVERIFY(game.waitForRound());
     QVERIFY(game.click(exitButton.center()));
     endsWithStatusZero(game);
+}
+
+// The rounds above that every desktop's test plays the same way, each in a
+// game of its own with its window shown: a data table's rows, which the
+// test's slot plays with playRow.
+struct Played {
+    const char *name;
+    void (*play)(Driver &game, const QString &tag);
+};
+
+inline const Played played[] = {
+    {"won with clicks then cleared", wonWithClicksThenCleared},
+    {"won by drag and drop", wonByDragAndDrop},
+    {"lost", lost},
+    {"cancel then No ends", cancelThenNoEnds},
+    {"Exit button ends", [](Driver &game, const QString &) { exitButtonEnds(game); }},
+};
+
+inline void addPlayedRows()
+{
+    QTest::addColumn<int>("round");
+    for (int i = 0; i < int(std::size(played)); ++i)
+        QTest::newRow(played[i].name) << i;
+}
+
+inline void playRow(Driver &game, const QString &tag)
+{
+    QFETCH(int, round);
+    played[round].play(game, tag);
 }
 
 } // namespace scenarios

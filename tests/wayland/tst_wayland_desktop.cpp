@@ -146,11 +146,8 @@ private slots:
     void dialogsBelongToTheWindow();
     void playAgainQuestionBelongsToTheWindow();
     void closeBoxEnds();
-    void exitButtonEnds();
-    void wonWithClicksThenCleared();
-    void wonByDragAndDrop();
-    void lost();
-    void cancelThenNoEnds();
+    void played_data();
+    void played();
 
 private:
     std::unique_ptr<Desktop> m_desktop;
@@ -314,39 +311,16 @@ void TestWaylandDesktop::closeBoxEnds()
     endsWithStatusZero(game);
 }
 
-void TestWaylandDesktop::exitButtonEnds()
+void TestWaylandDesktop::played_data()
 {
-    DesktopGame game(*m_desktop);
-    QVERIFY(game.waitForWindow());
-    scenarios::exitButtonEnds(game);
+    addPlayedRows();
 }
 
-void TestWaylandDesktop::wonWithClicksThenCleared()
+void TestWaylandDesktop::played()
 {
     DesktopGame game(*m_desktop);
     QVERIFY(game.waitForWindow());
-    scenarios::wonWithClicksThenCleared(game, QString());
-}
-
-void TestWaylandDesktop::wonByDragAndDrop()
-{
-    DesktopGame game(*m_desktop);
-    QVERIFY(game.waitForWindow());
-    scenarios::wonByDragAndDrop(game, QString());
-}
-
-void TestWaylandDesktop::lost()
-{
-    DesktopGame game(*m_desktop);
-    QVERIFY(game.waitForWindow());
-    scenarios::lost(game, QString());
-}
-
-void TestWaylandDesktop::cancelThenNoEnds()
-{
-    DesktopGame game(*m_desktop);
-    QVERIFY(game.waitForWindow());
-    scenarios::cancelThenNoEnds(game, QString());
+    playRow(game, QString());
 }
 
 QTEST_GUILESS_MAIN(TestWaylandDesktop)
