@@ -16,18 +16,6 @@ namespace
 // How often a wait looks again.
 constexpr int pollMs = 20;
 
-// How many pixels differ between two shots of the same area.
-int pixelsChanged(const QImage &before, const QImage &after)
-{
-    if (before.size() != after.size())
-        return before.width() * before.height();
-    int changed = 0;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            changed += before.pixel(x, y) != after.pixel(x, y);
-    return changed;
-}
-
 } // namespace
 
 QImage Driver::saveScreenshot(const QString &name) const
@@ -77,17 +65,7 @@ bool Driver::startTypedRound(const QString &word, bool dragAndDrop)
         return false;
     }
     promptShown(clicked.elapsed());
-    // The word is in the prompt's text box once its letters show there, light
-    // on dark or dark on light: each letter changes more pixels than the
-    // blinking text cursor does.
-    const QImage before = screenshotOf(prompt);
-    if (!type(word))
-        return false;
-    if (!waitOnGame(
-            [&] {
-                return pixelsChanged(before, screenshotOf(prompt)) >= 20 * int(word.size());
-            },
-            QStringLiteral("the word in the prompt"))) {
+    if (!typeIntoPrompt(prompt, word)) {
         keepEvidence(QStringLiteral("no-word-in-prompt"));
         return false;
     }

@@ -94,6 +94,14 @@ public:
     bool waitForRound();
 
 protected:
+    // Types the word into the prompt that shows in that area of the screen;
+    // false if it never showed there. X orders the keys of one client, so
+    // those typed come before the Return that follows.
+    virtual bool typeIntoPrompt(const QRect &prompt, const QString &word)
+    {
+        Q_UNUSED(prompt);
+        return type(word);
+    }
     // Told that the word prompt showed, waitedMs after the click that asked for it.
     virtual void promptShown(qint64 waitedMs) { Q_UNUSED(waitedMs); }
     // The test's own environment for the game, without what would choose its

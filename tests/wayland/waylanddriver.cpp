@@ -101,6 +101,19 @@ QRect WaylandDriver::waitForDialog(const QString &title)
     return dialog;
 }
 
+bool WaylandDriver::typeIntoPrompt(const QRect &prompt, const QString &word)
+{
+    const QRect inPrompt(QPoint(), prompt.size());
+    const int inkBefore = inkIn(screenshotOf(prompt), inPrompt).pixels;
+    return type(word) &&
+           waitOnGame(
+               [&] {
+                   return inkIn(screenshotOf(prompt), inPrompt).pixels >=
+                          inkBefore + 10 * int(word.size());
+               },
+               QStringLiteral("the word in the prompt"));
+}
+
 bool WaylandDriver::answerPrompt()
 {
     const qsizetype mark = protocolLog().size();

@@ -76,6 +76,9 @@ protected:
     // Waits until the window shows its start prompt, its first paint.
     bool waitForStartPrompt();
 
+    // Waits until the word's letters show in the prompt's text box, dark on
+    // its light face.
+    bool typeIntoPrompt(const QRect &prompt, const QString &word) override;
     void promptShown(qint64 waitedMs) override;
 
     VirtualHand &m_hand;
