@@ -153,6 +153,40 @@ bool showsFocusFrame(const QImage &shot)
     return highlighted > 20;
 }
 
+bool pointerArrived(const QByteArray &log, qsizetype mark)
+{
+    bool over = false;
+    const qsizetype end = log.lastIndexOf('\n') + 1;
+    for (const QByteArray &text : log.mid(mark, end - mark).split('\n')) {
+        if (!text.contains("wl_pointer"))
+            continue;
+        const LogLine line = parseLine(text);
+        if (line.request || line.object != "wl_pointer")
+            continue;
+        if (line.name == "enter" || line.name == "motion")
+            over = true;
+        else if (line.name == "leave")
+            over = false;
+    }
+    return over;
+}
+
+bool moveOver(VirtualHand &hand, const std::function<QByteArray()> &log, QPoint at)
+{
+    const qsizetype mark = log().size();
+    if (!hand.send(QStringLiteral("move %1 %2").arg(at.x()).arg(at.y())))
+        return false;
+    QDeadlineTimer deadline(WaylandGame::patienceMs);
+    while (!pointerArrived(log(), mark)) {
+        if (deadline.hasExpired()) {
+            qWarning("the game never heard the pointer at %d,%d", at.x(), at.y());
+            return false;
+        }
+        QTest::qWait(lookEveryMs);
+    }
+    return true;
+}
+
 bool drag(VirtualHand &hand, const std::function<QByteArray()> &log, QPoint start, QPoint end,
           QPoint rest, bool declinedDrops)
 {
@@ -160,7 +194,7 @@ bool drag(VirtualHand &hand, const std::function<QByteArray()> &log, QPoint star
         return hand.send(QStringLiteral("move %1 %2").arg(p.x()).arg(p.y()));
     };
     const qsizetype mark = log().size();
-    if (!move(start) || !hand.send(QStringLiteral("down")))
+    if (!moveOver(hand, log, start) || !hand.send(QStringLiteral("down")))
         return false;
     // In steps, as a hand moves, with the button held.
     constexpr int steps = 12;

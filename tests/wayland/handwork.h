@@ -26,6 +26,16 @@ namespace handwork
 bool drag(VirtualHand &hand, const std::function<QByteArray()> &log, QPoint start, QPoint end,
           QPoint rest, bool declinedDrops = false);
 
+// Whether the game, in its log after mark, has heard the pointer come over
+// one of its surfaces and not leave again. A press sent before then can be
+// lost: a compositor that has not yet moved the pointer's focus to the game
+// gives the press to nobody and the release to the game.
+bool pointerArrived(const QByteArray &log, qsizetype mark);
+// Moves the hand to at and waits until the game has heard it there, as a
+// person's press comes a moment after the hand arrives; false, with a
+// warning, when the game never hears it within WaylandGame::patienceMs.
+bool moveOver(VirtualHand &hand, const std::function<QByteArray()> &log, QPoint at);
+
 // Qt takes a dialog for the active window a round trip after the compositor
 // gave it the keyboard, and only then do its access keys work. It shows so
 // with the highlighted frame of the focused control.

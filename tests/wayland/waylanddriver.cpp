@@ -9,6 +9,7 @@
 #include "watch.h"
 
 #include <QDir>
+#include <QProcessEnvironment>
 #include <QTest>
 
 namespace
@@ -23,7 +24,12 @@ WaylandDriver::WaylandDriver(VirtualHand &hand, const QString &shotPrefix,
     : m_hand(hand), m_shotPrefix(shotPrefix)
 {
     // Its protocol log tells the driver how far the game has gone.
-    m_game.setProcessEnvironment(gameEnvironment(QStringList{"WAYLAND_DEBUG=client"} + environment));
+    QProcessEnvironment env = gameEnvironment(QStringList{"WAYLAND_DEBUG=client"} + environment);
+    // Qt Test sets this for its own process; inherited, it makes Qt's Wayland
+    // windows attach a bare placeholder buffer at each expose, which a
+    // player's game never does, and which can be the last one shown.
+    env.remove(QStringLiteral("QT_QTESTLIB_RUNNING"));
+    m_game.setProcessEnvironment(env);
     m_game.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     m_game.start(binary, {});
 }
@@ -59,9 +65,15 @@ bool WaylandDriver::clickOnScreen(QPoint at, int times)
     return rest();
 }
 
+// The press waits until the game has heard the pointer at its place: a
+// compositor under load may move the pointer's focus to the game only after
+// a press that came at once, and give that press to nobody.
 bool WaylandDriver::click(QPoint at)
 {
-    return refreshGeometry() && clickOnScreen(geometry().topLeft() + at);
+    return refreshGeometry() &&
+           handwork::moveOver(
+               m_hand, [this] { return protocolLog(); }, geometry().topLeft() + at) &&
+           clickOnScreen(geometry().topLeft() + at);
 }
 
 bool WaylandDriver::drag(QPoint from, QPoint to)

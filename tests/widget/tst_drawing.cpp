@@ -3,8 +3,8 @@
 
 #include "drawing/figure.h"
 #include "geometry.h"
+#include "shot.h"
 #include "ui/controls/picturebox.h"
-#include "ui/twips.h"
 
 #include <QApplication>
 #include <QTest>
@@ -80,31 +80,41 @@ void TestDrawing::clearRemovesTheGallowsToo()
 }
 
 // In the rendered picture the rope runs without a gap into the head's top,
-// and the head is an outline: its middle stays background.
+// and the head is an outline: its middle stays background. Read in the
+// screen's own pixels at any scale factor.
 void TestDrawing::renderedHeadHangsFromTheRope()
 {
     ui::PictureBox box;
     box.resize(273, 241);
     drawing::DrawGallows(box);
     drawing::DrawFigureStage(box, 1);
-    const QImage image = box.grab().toImage();
-    const ui::Twips twips(box.logicalDpiY());
-    const QPoint inner = box.contentsRect().topLeft();
+    const Shot shot(&box);
     const QColor ink = box.palette().color(QPalette::WindowText);
-    auto inkAt = [&](int x, int y) {
-        return image.pixelColor(inner + twips.toPixels(QPoint(x, y))) == ink;
-    };
-
-    const int x = 1600;
-    const int ropeTop = twips.toPixels(300);
-    const int headTop = twips.toPixels(400);
-    for (int y = ropeTop; y <= headTop; ++y)
-        QVERIFY2(image.pixelColor(inner + QPoint(twips.toPixels(x), y)) == ink,
-                 qPrintable(QString::number(y)));
-    QVERIFY(inkAt(1600, 1600));  // the head's bottom
-    QVERIFY(inkAt(1000, 1000));  // its left side
-    QVERIFY(!inkAt(1600, 1000)); // its unfilled middle
+    // Offscreen the screen has 96 DPI whatever the scale factor: 15 twips a
+    // pixel, the nearest one, inside the box's 2-pixel border.
+    auto pixel = [](int twips) { return 2 + qRound(twips / 15.0); };
+    auto inkAt = [&](int x, int y) { return shot.onPoint(pixel(x), pixel(y)) == ink; };
+    QVERIFY(inkAt(1600, 300));   // the rope's top
+    QVERIFY(inkAt(1000, 1000));  // the head's left side
     QVERIFY(!inkAt(1600, 2000)); // no body yet
+
+    // Down the rope from the beam: ink without a gap to past the head's top,
+    // then the head's unfilled middle down to its bottom. Read in device
+    // rows, compared as the logical rows they fall in.
+    const QPoint rope = shot.devicePoint(pixel(1600), pixel(300));
+    auto inkRow = [&](int y) { return shot.image().pixelColor(rope.x(), y) == ink; };
+    auto endOfRun = [&](int y) {
+        const bool inked = inkRow(y);
+        while (y < shot.image().height() && inkRow(y) == inked)
+            ++y;
+        return y;
+    };
+    const int middle = endOfRun(rope.y());
+    const int bottom = endOfRun(middle);
+    const qreal ratio = shot.ratio();
+    QVERIFY2(middle / ratio > pixel(400), qPrintable(QString::number(middle / ratio)));
+    QVERIFY2(bottom / ratio > pixel(1600) - 1 && bottom / ratio <= pixel(1600),
+             qPrintable(QString::number(bottom / ratio)));
 }
 
 QTEST_MAIN(TestDrawing)

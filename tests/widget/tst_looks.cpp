@@ -6,6 +6,7 @@
 
 #include "captionfit.h"
 #include "rounddriver.h"
+#include "shot.h"
 #include "ui/controls/lettertile.h"
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/picturebox.h"
@@ -34,28 +35,40 @@ QPalette palette(QColor window, QColor base, QColor text, QColor disabledText)
     return p;
 }
 
-// The colour of the area's pixel that stands out most from background.
-QColor strongest(const QImage &image, const QRect &area, const QColor &background)
+// The colour of the area's pixel that stands out most from background, over
+// every device pixel of the area.
+QColor strongest(const Shot &shot, const QRect &area, const QColor &background)
 {
+    const QRect pixels = shot.device(area);
     QColor best = background;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (wcagContrast(image.pixelColor(x, y), background) > wcagContrast(best, background))
-                best = image.pixelColor(x, y);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (const QColor colour = shot.image().pixelColor(x, y);
+                wcagContrast(colour, background) > wcagContrast(best, background))
+                best = colour;
     return best;
-}
-
-QImage shot(QWidget *widget)
-{
-    return widget->grab().toImage().scaled(widget->size());
 }
 
 // A letter button's caption colour and the face beside it.
 std::pair<QColor, QColor> captionOf(QWidget *button)
 {
-    const QImage image = shot(button);
-    const QColor face = image.pixelColor(5, image.height() / 2);
-    return {strongest(image, image.rect().adjusted(8, 5, -8, -5), face), face};
+    const Shot shot(button);
+    const QColor face = shot.at(5, shot.height() / 2);
+    return {strongest(shot, shot.rect().adjusted(8, 5, -8, -5), face), face};
+}
+
+// Where a control's edge, read at the middle of each side, does not stand out
+// from what is inside it and what is outside; "" when it does all round.
+QString faintEdges(const Shot &shot, const QColor &inside, const QColor &outside)
+{
+    const int x = shot.width() / 2, y = shot.height() / 2;
+    QString faint;
+    for (QPoint at :
+         {QPoint(0, y), QPoint(shot.width() - 1, y), QPoint(x, 0), QPoint(x, shot.height() - 1)})
+        if (const QColor edge = shot.at(at);
+            wcagContrast(edge, inside) < wcagGraphics || wcagContrast(edge, outside) < wcagGraphics)
+            faint += QStringLiteral("%1,%2 is %3; ").arg(at.x()).arg(at.y()).arg(edge.name());
+    return faint;
 }
 
 } // namespace
@@ -174,8 +187,8 @@ void TestLooks::readable()
              qPrintable(QString::number(wcagContrast(guessed, guessedFace))));
     QVERIFY(wcagContrast(open, guessed) >= 1.5);
 
-    const QImage picture = shot(w.window.picVornak);
-    const QColor paper = picture.pixelColor(picture.width() - 20, 20);
+    const Shot picture(w.window.picVornak);
+    const QColor paper = picture.at(picture.width() - 20, 20);
     // The gallows' post, 300 twips in.
     QVERIFY(wcagContrast(strongest(picture, QRect(16, 60, 9, 100), paper), paper) >= wcagGraphics);
 
@@ -184,24 +197,23 @@ void TestLooks::readable()
     for (int i = 0; i < 4; ++i) {
         ui::LetterSlot *slot = w.window.Text1(i);
         QVERIFY(!slot->isEnabled());
-        const QImage image = shot(slot);
-        const QColor fill = image.pixelColor(5, 5);
+        const Shot image(slot);
+        const QColor fill = image.at(5, 5);
         QCOMPARE(fill, QColor(Qt::yellow));
         const double letter =
             wcagContrast(strongest(image, image.rect().adjusted(4, 4, -4, -4), fill), fill);
         QVERIFY2(letter >= wcagText, qPrintable(QString::number(letter)));
-        const QColor edge = image.pixelColor(0, image.height() / 2);
-        QVERIFY(wcagContrast(edge, fill) >= wcagGraphics);
-        QVERIFY(wcagContrast(edge, window) >= wcagGraphics);
+        const QString faint = faintEdges(image, fill, window);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint));
     }
     // After the reset the edge stands out from the field as well.
     QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
     rounds::startTypedRound(w, QStringLiteral("A"));
-    const QImage empty = shot(w.window.Text1(0));
-    const QColor field = empty.pixelColor(5, 5);
+    const Shot empty(w.window.Text1(0));
+    const QColor field = empty.at(5, 5);
     QCOMPARE(field, w.window.palette().color(QPalette::Base));
-    QVERIFY(wcagContrast(empty.pixelColor(0, 10), field) >= wcagGraphics);
-    QVERIFY(wcagContrast(empty.pixelColor(0, 10), window) >= wcagGraphics);
+    const QString faint = faintEdges(empty, field, window);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint));
 }
 
 // Each stop of the tab order looks different with the focus, the drawing
@@ -211,10 +223,11 @@ void TestLooks::focusShown()
     TestWindow w;
     auto showsFocus = [&](QWidget *stop) {
         w.window.setFocus();
-        const QImage before = shot(stop);
+        const QImage before = Shot(stop).image();
         stop->setFocus(Qt::TabFocusReason);
         QVERIFY2(stop->hasFocus(), qPrintable(stop->objectName()));
-        const QImage after = shot(stop);
+        const QImage after = Shot(stop).image();
+        // Counted in the screen's own pixels.
         int marked = 0;
         for (int y = 0; y < before.height(); ++y)
             for (int x = 0; x < before.width(); ++x)
@@ -244,24 +257,27 @@ void TestLooks::focusFrameClearOfCaption()
     for (ui::OptionButton *option : {w.window.optRandom, w.window.optMake}) {
         const QString name = option->objectName();
         w.window.setFocus();
-        const QImage plain = shot(option);
+        const Shot plainShot(option);
+        const QImage &plain = plainShot.image();
         const QString caption = option->text();
         option->setText(QString());
-        const QImage blank = shot(option);
+        const QImage blank = Shot(option).image();
         option->setText(caption);
         option->setFocus(Qt::TabFocusReason);
         QVERIFY2(option->hasFocus(), qPrintable(name));
-        const QImage focused = shot(option);
-        QRect ink;
-        QRect frame;
+        const QImage focused = Shot(option).image();
+        QRect inkPixels;
+        QRect framePixels;
         for (int y = 0; y < plain.height(); ++y)
             for (int x = 0; x < plain.width(); ++x) {
                 if (plain.pixel(x, y) != blank.pixel(x, y))
-                    ink |= QRect(x, y, 1, 1);
+                    inkPixels |= QRect(x, y, 1, 1);
                 if (focused.pixel(x, y) != plain.pixel(x, y))
-                    frame |= QRect(x, y, 1, 1);
+                    framePixels |= QRect(x, y, 1, 1);
             }
-        QVERIFY2(!ink.isEmpty() && !frame.isEmpty(), qPrintable(name));
+        QVERIFY2(!inkPixels.isEmpty() && !framePixels.isEmpty(), qPrintable(name));
+        const QRect ink = plainShot.logical(inkPixels);
+        const QRect frame = plainShot.logical(framePixels);
         // Inside the frame's line, and a pixel in from it.
         const QRect room = frame.adjusted(2, 2, -2, -2);
         QVERIFY2(room.contains(ink),
@@ -303,7 +319,7 @@ void TestLooks::tilesDrawAsLabels()
         label.setText(tile->text());
         label.setEnabled(tile->isEnabled());
         label.show();
-        QVERIFY2(shot(tile) == shot(&label), qPrintable(tile->text()));
+        QVERIFY2(Shot(tile).image() == Shot(&label).image(), qPrintable(tile->text()));
     }
     QVERIFY(!w.window.lblLetter(25)->isEnabled());
 }
@@ -314,7 +330,8 @@ void TestLooks::frameRoundsTheStyles()
 {
     TestWindow w;
     QGroupBox *box = w.window.Frame1;
-    const QImage image = shot(box);
+    const Shot shot(box);
+    const QImage &image = shot.image();
     const QColor window = w.window.palette().color(QPalette::Window);
     auto isLine = [&](int x, int y) {
         return wcagContrast(image.pixelColor(x, y), window) >= wcagGraphics;
@@ -332,16 +349,27 @@ void TestLooks::frameRoundsTheStyles()
     const int middle = (top + bottom) / 2;
     const int left = firstLine({0, middle}, {1, 0}).x();
     const int right = firstLine({image.width() - 1, middle}, {-1, 0}).x();
-    QVERIFY2(top < bottom - 20 && left < right - 20,
+    const QRect edges = shot.logical(QRect(QPoint(left, top), QPoint(right, bottom)));
+    QVERIFY2(edges.height() > 20 && edges.width() > 20,
              qPrintable(QStringLiteral("%1 %2 %3 %4").arg(left).arg(top).arg(right).arg(bottom)));
-    for (int x = left + 1; x < right; ++x)
-        QVERIFY2(isLine(x, top) && isLine(x, bottom), qPrintable(QString::number(x)));
-    for (int y = top + 1; y < bottom; ++y)
-        QVERIFY2(isLine(left, y) && isLine(right, y), qPrintable(QString::number(y)));
+    // Each side a pixel wide, every device pixel of it, between the corners.
+    const QRect sides[] = {
+        {QPoint(edges.left() + 1, edges.top()), QPoint(edges.right() - 1, edges.top())},
+        {QPoint(edges.left() + 1, edges.bottom()), QPoint(edges.right() - 1, edges.bottom())},
+        {QPoint(edges.left(), edges.top() + 1), QPoint(edges.left(), edges.bottom() - 1)},
+        {QPoint(edges.right(), edges.top() + 1), QPoint(edges.right(), edges.bottom() - 1)},
+    };
+    for (const QRect &side : sides) {
+        const QRect pixels = shot.device(side);
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                QVERIFY2(isLine(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
 
     // The title's letters, above the options, all lie above the frame.
     int inkBelow = 0, inkAbove = 0;
-    for (int y = 0; y < w.window.optRandom->y(); ++y)
+    const int optionsTop = shot.device(QRect(0, w.window.optRandom->y(), 1, 1)).top();
+    for (int y = 0; y < optionsTop; ++y)
         for (int x = 0; x < image.width(); ++x)
             if (wcagContrast(image.pixelColor(x, y), window) >= wcagText)
                 ++(y < top ? inkAbove : inkBelow);

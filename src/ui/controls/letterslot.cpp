@@ -6,6 +6,7 @@
 #include "ui/controls/lettertile.h"
 #include "ui/look/contrast.h"
 #include "ui/look/focusframe.h"
+#include "ui/look/outline.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -54,9 +55,8 @@ void LetterSlot::paintEvent(QPaintEvent *event)
     QLineEdit::paintEvent(event);
 
     QPainter painter(this);
-    painter.setPen(QPen(contrast::edgeBetween(palette().color(QPalette::Window), backColour()), 0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintOutline(painter, rect(),
+                 contrast::edgeBetween(palette().color(QPalette::Window), backColour()));
     paintFocusFrame(painter, *this, rect().adjusted(2, 2, -2, -2));
 }
 

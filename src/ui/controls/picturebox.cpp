@@ -5,6 +5,7 @@
 
 #include "drawing/figure.h"
 #include "ui/look/focusframe.h"
+#include "ui/look/outline.h"
 #include "ui/look/windowstyle.h"
 #include "ui/twips.h"
 
@@ -57,10 +58,9 @@ void PictureBox::paintEvent(QPaintEvent *event)
     // on some palettes to show where the drawing area ends: its outer line
     // stands out from the window on both sides.
     const QColor window = palette().color(QPalette::Window);
-    painter.setPen(QPen(WindowStyle::outline(window, palette().color(backgroundRole()),
-                                             palette().color(QPalette::Dark)),
-                        0));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintOutline(painter, rect(),
+                 WindowStyle::outline(window, palette().color(backgroundRole()),
+                                      palette().color(QPalette::Dark)));
     painter.setClipRect(contentsRect());
     painter.translate(contentsRect().topLeft());
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1));

@@ -4,6 +4,7 @@
 #include "ui/look/windowstyle.h"
 
 #include "ui/look/contrast.h"
+#include "ui/look/outline.h"
 
 #include <QGroupBox>
 #include <QPainter>
@@ -134,12 +135,7 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
 // one shows whenever a control has it.
 void WindowStyle::drawFocusFrame(const QStyleOption *option, QPainter *painter)
 {
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(QPen(focusColour(option->palette), 0));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-    painter->restore();
+    paintOutline(*painter, option->rect, focusColour(option->palette));
 }
 
 // Fusion's disc, ring and dot, with a ring that stands out from the window
@@ -199,16 +195,7 @@ void WindowStyle::drawGroupBoxFrame(const QStyleOption *option, QPainter *painte
         frame.setTop(std::max(frame.top(), title.bottom() + 1 + titleGap));
     }
     const QColor window = option->palette.color(QPalette::Window);
-    const int left = frame.left(), top = frame.top(), right = frame.right(),
-              bottom = frame.bottom();
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(QPen(outline(window, window, window.darker(frameShade)), 0));
-    painter->drawLine(left + 1, top, right - 1, top);
-    painter->drawLine(left + 1, bottom, right - 1, bottom);
-    painter->drawLine(left, top + 1, left, bottom - 1);
-    painter->drawLine(right, top + 1, right, bottom - 1);
-    painter->restore();
+    paintOutline(*painter, frame, outline(window, window, window.darker(frameShade)), Corners::Cut);
 }
 
 } // namespace ui
