@@ -33,8 +33,8 @@ public:
 
     virtual ~Driver() = default;
 
-    // Start: waits until the game window is mapped, has the keyboard and shows
-    // its start prompt; false when it never does.
+    // Start: waits until the game window is mapped, has been given the
+    // keyboard and shows its first paint; false when it never does.
     virtual bool waitForWindow() = 0;
     // The game window's client area on the screen.
     virtual QRect geometry() const = 0;
