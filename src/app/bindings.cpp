@@ -3,7 +3,7 @@
 
 #include "app/bindings.h"
 
-#include "app/program.h"
+#include "game/formcode.h"
 #include "ui/controls/letterslot.h"
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/picturebox.h"
@@ -20,23 +20,21 @@ namespace
 using ui::Event;
 using ui::EventArgs;
 using ui::Window;
-using P = Program;
+using F = game::FormCode;
 
 constexpr Binding bindings[] = {
-    onLoad([](P &p, const EventArgs &) { p.Form_Load(); }),
-    on<&Window::cmdExit, Event::Click>([](P &p, const EventArgs &) { p.cmdExit_Click(); }),
+    onLoad([](F &f, const EventArgs &) { f.Form_Load(); }),
+    on<&Window::cmdExit, Event::Click>([](F &f, const EventArgs &) { f.cmdExit_Click(); }),
     on<&Window::cmdLetter, Event::Click>(
-        [](P &p, const EventArgs &a) { p.round.cmdLetter_Click(a.index); }),
+        [](F &f, const EventArgs &a) { f.cmdLetter_Click(a.index); }),
     on<&Window::Text1, Event::DragDrop>(
-        [](P &p, const EventArgs &a) { p.round.Text1_DragDrop(a.index, a.source, a.x, a.y); }),
-    on<&Window::cmdReset, Event::Click>([](P &p, const EventArgs &) { p.round.cmdReset_Click(); }),
-    on<&Window::picVornak, Event::Click>(
-        [](P &p, const EventArgs &) { p.round.picVornak_Click(); }),
-    on<&Window::Timer1, Event::Timer>([](P &p, const EventArgs &) { p.round.Timer1_Timer(); }),
-    on<&Window::optMake, Event::Click>([](P &p, const EventArgs &) { p.round.optMake_Click(); }),
-    on<&Window::optRandom, Event::Click>(
-        [](P &p, const EventArgs &) { p.round.optRandom_Click(); }),
-    on<&Window::cmdPlay, Event::Click>([](P &p, const EventArgs &) { p.round.cmdPlay_Click(); }),
+        [](F &f, const EventArgs &a) { f.Text1_DragDrop(a.index, a.source, a.x, a.y); }),
+    on<&Window::cmdReset, Event::Click>([](F &f, const EventArgs &) { f.cmdReset_Click(); }),
+    on<&Window::picVornak, Event::Click>([](F &f, const EventArgs &) { f.picVornak_Click(); }),
+    on<&Window::Timer1, Event::Timer>([](F &f, const EventArgs &) { f.Timer1_Timer(); }),
+    on<&Window::optMake, Event::Click>([](F &f, const EventArgs &) { f.optMake_Click(); }),
+    on<&Window::optRandom, Event::Click>([](F &f, const EventArgs &) { f.optRandom_Click(); }),
+    on<&Window::cmdPlay, Event::Click>([](F &f, const EventArgs &) { f.cmdPlay_Click(); }),
 };
 
 } // namespace

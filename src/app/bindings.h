@@ -8,15 +8,19 @@
 
 #include <span>
 
+namespace game
+{
+class FormCode;
+}
+
 namespace app
 {
 
-class Program;
+using Procedure = void (*)(game::FormCode &code, const ui::EventArgs &args);
 
-using Procedure = void (*)(Program &program, const ui::EventArgs &args);
-
-// Which procedure an event of a control runs. A row names its control as a
-// member of the window, and compiles only for an event that the control raises.
+// Which procedure of the window's code an event of a control runs. A row names
+// its control as a member of the window, and compiles only for an event that
+// the control raises.
 struct Binding {
     ui::Event event;
     // Routes the event from the window's control to handler; none for the

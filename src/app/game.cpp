@@ -65,7 +65,7 @@ bool Game::start()
 // box, so the quit that follows would otherwise wait on them.
 void Game::endSession()
 {
-    dispatcher.runAtOnce([this] { program.cmdExit_Click(); });
+    dispatcher.runAtOnce([this] { program.code.cmdExit_Click(); });
 }
 
 int Game::exitStatus(int loopStatus) const

@@ -12,8 +12,8 @@ namespace app
 {
 
 // The game as it runs: its dialogs, its random source, the dispatcher and the
-// program with its window, made in that order, each needing the ones before
-// it, and ended in the reverse order.
+// program with its window and the window's code, made in that order, each
+// needing the ones before it, and ended in the reverse order.
 class Game
 {
 public:

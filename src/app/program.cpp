@@ -5,23 +5,16 @@
 
 #include "app/bindings.h"
 #include "app/dispatcher.h"
-#include "runtime/programend.h"
-#include "runtime/text.h"
 #include "ui/access/announcer.h"
-#include "ui/controls/lettertile.h"
-#include "ui/layout.h"
 
 #include <QLabel>
-#include <QListView>
-#include <QPushButton>
 
 namespace app
 {
 
 Program::Program(runtime::Dialogs &dialogs, runtime::RandomSource &random, Dispatcher &dispatcher)
-    : round(window, dialogs, random, [this] { cmdExit_Click(); }), m_dispatcher(dispatcher)
+    : code(window, dialogs, random), m_dispatcher(dispatcher)
 {
-    window.lstWord->setModel(&round.wordList);
     for (const Binding &binding : eventBindings()) {
         if (binding.event == ui::Event::Load)
             continue;
@@ -29,11 +22,10 @@ Program::Program(runtime::Dialogs &dialogs, runtime::RandomSource &random, Dispa
         // control's event that comes while a procedure waits starts nothing.
         binding.connect(window, [this, &binding](const ui::EventArgs &args) {
             if (binding.event == ui::Event::Timer)
-                m_dispatcher.runWhenFree(&binding, [this, &binding, args] {
-                    binding.procedure(*this, args);
-                });
+                m_dispatcher.runWhenFree(&binding,
+                                         [this, &binding, args] { binding.procedure(code, args); });
             else
-                m_dispatcher.run([&] { binding.procedure(*this, args); });
+                m_dispatcher.run([&] { binding.procedure(code, args); });
         });
     }
 }
@@ -42,27 +34,11 @@ void Program::load()
 {
     for (const Binding &binding : eventBindings())
         if (binding.event == ui::Event::Load)
-            m_dispatcher.run([&] { binding.procedure(*this, {}); });
+            m_dispatcher.run([&] { binding.procedure(code, {}); });
     // Screen readers say the window and its focused button as it shows, but
     // not the prompt that tells the player where to start.
     if (window.lblStart->isVisibleTo(&window))
         window.announcer->announce(window.lblStart->text());
-}
-
-void Program::Form_Load()
-{
-    using ui::firstLetterCode, ui::letterCount;
-    for (char32_t k = firstLetterCode; k < firstLetterCode + letterCount; ++k)
-        window.cmdLetter(int(k - firstLetterCode))->setText(runtime::text::character(k));
-    for (char32_t k = firstLetterCode; k < firstLetterCode + letterCount; ++k)
-        window.lblLetter(int(k - firstLetterCode))->setText(runtime::text::character(k));
-    window.lblStart->setVisible(true);
-}
-
-void Program::cmdExit_Click()
-{
-    window.hide();
-    throw runtime::ProgramEnd{};
 }
 
 } // namespace app

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "game/round.h"
+#include "game/formcode.h"
 #include "ui/window.h"
 
 namespace app
@@ -11,8 +11,8 @@ namespace app
 
 class Dispatcher;
 
-// The program: the game window, its round, and the load and Exit
-// procedures. Every event reaches its procedure through the dispatcher.
+// The program: the game window and its code, wired together. Every event of
+// the window reaches its procedure in the code through the dispatcher.
 class Program
 {
 public:
@@ -21,11 +21,8 @@ public:
     // Runs the load procedure as its event, before the window shows.
     void load();
 
-    void Form_Load();
-    void cmdExit_Click();
-
     ui::Window window;
-    game::Round round;
+    game::FormCode code;
 
 private:
     Dispatcher &m_dispatcher;

@@ -9,7 +9,7 @@
 namespace game
 {
 
-// What the window keeps between events to run one round.
+// What the window's code keeps between events to run one round.
 struct RoundState {
     QString Word;                // as picked or typed, case kept
     std::int16_t WordLength = 0; // characters of the last accepted word

@@ -10,8 +10,9 @@ namespace runtime
 
 class RuntimeError;
 
-// The modal dialogs the game's procedures use. They reach them only through
-// this interface, so tests can script the answers.
+// The modal dialogs: the round start's questions and word prompt, and the
+// report of an unhandled error. The program reaches them only through this
+// interface, so tests can script the answers.
 class Dialogs
 {
 public:

@@ -17,7 +17,7 @@
 namespace
 {
 
-void procedure(app::Program &, const ui::EventArgs &) {}
+void procedure(game::FormCode &, const ui::EventArgs &) {}
 
 } // namespace
 

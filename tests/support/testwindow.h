@@ -21,7 +21,7 @@ struct TestWindow {
     app::Dispatcher dispatcher{dialogs, [this](int status) { exitStatus = status; }};
     app::Program program{dialogs, random, dispatcher};
     ui::Window &window = program.window;
-    game::Round &round = program.round;
+    game::FormCode &code = program.code;
 
     // A control by its layout name; for an array, the member at index.
     QWidget *control(const QString &name, int index = -1) const

@@ -253,12 +253,12 @@ void TestAccessibility::tileDrop()
     QCOMPARE(slotTexts(w), QStringLiteral("..O.."));
     QVERIFY(!w.window.lblLetter(14)->isEnabled());
     press(u'Z');
-    QCOMPARE(w.round.state.Misses, std::int16_t(1));
+    QCOMPARE(w.code.state.Misses, std::int16_t(1));
     QCOMPARE(w.window.picVornak->shapes().size(), std::size_t(5));
     for (QChar c : QStringLiteral("PRLT"))
         press(c);
     QCOMPARE(w.window.lblDisplay->text(), QStringLiteral("You Win"));
-    QCOMPARE(w.round.state.Hits, std::int16_t(5));
+    QCOMPARE(w.code.state.Hits, std::int16_t(5));
 }
 
 void TestAccessibility::returnPressesButtons_data()
@@ -305,7 +305,7 @@ void TestAccessibility::returnPressesButtons()
         QCOMPARE(w.exitStatus, pressed ? std::optional<int>(0) : std::nullopt);
     } else {
         QCOMPARE(w.window.Text1(0)->isVisible(), !pressed);
-        QCOMPARE(w.round.state.Misses, std::int16_t(pressed ? 0 : 1));
+        QCOMPARE(w.code.state.Misses, std::int16_t(pressed ? 0 : 1));
     }
 }
 
@@ -317,16 +317,16 @@ void TestAccessibility::guessedTileOffersNoDrop()
     QAccessibleActionInterface *actions = accessible(tile)->actionInterface();
     QVERIFY(actions->actionNames().contains(dropOnTheWord));
     actions->doAction(dropOnTheWord);
-    QCOMPARE(w.round.state.Misses, std::int16_t(1));
+    QCOMPARE(w.code.state.Misses, std::int16_t(1));
     QVERIFY(!actions->actionNames().contains(dropOnTheWord));
     actions->doAction(dropOnTheWord);
     tile->dropOnWord();
-    QCOMPARE(w.round.state.Misses, std::int16_t(1));
+    QCOMPARE(w.code.state.Misses, std::int16_t(1));
     // Tiles of a button round are hidden and drop nothing either.
     TestWindow buttons;
     startTypedRound(buttons, QStringLiteral("Prolt"), No);
     buttons.window.lblLetter(25)->dropOnWord();
-    QCOMPARE(buttons.round.state.Misses, std::int16_t(0));
+    QCOMPARE(buttons.code.state.Misses, std::int16_t(0));
 }
 
 void TestAccessibility::wordPromptIsNamed()
@@ -425,7 +425,7 @@ void TestAccessibility::heldSpaceDropsOneTile()
     }
     space(QEvent::KeyRelease, false, at + 40);
     QCOMPARE(slotTexts(w), QStringLiteral("..O.."));
-    QCOMPARE(w.round.state.Misses, std::int16_t(0));
+    QCOMPARE(w.code.state.Misses, std::int16_t(0));
     for (int i = 0; i < 26; ++i)
         QCOMPARE(w.window.lblLetter(i)->isEnabled(), i != u'O' - u'A');
     // The next press of the key, a moment after its release, drops P.

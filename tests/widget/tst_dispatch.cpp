@@ -95,7 +95,7 @@ void TestDispatch::exitEndsTheCallerToo()
     TestWindow w;
     bool resumed = false;
     w.dispatcher.run([&] {
-        w.program.cmdExit_Click();
+        w.code.cmdExit_Click();
         resumed = true;
     });
     QVERIFY(!resumed);
@@ -160,7 +160,7 @@ void TestDispatch::noProcedureRunsInsideAnother()
                                             : static_cast<QWidget *>(source);
         const bool optMakeChecked = w.window.optMake->isChecked();
         const bool optMakeEnabled = w.window.optMake->isEnabled();
-        const game::RoundState state = w.round.state;
+        const game::RoundState state = w.code.state;
         const std::size_t dialogsShown = w.dialogs.shown.size();
 
         QSignalSpy event(source, signal);
@@ -172,7 +172,7 @@ void TestDispatch::noProcedureRunsInsideAnother()
         QVERIFY(!w.exitStatus);
         QVERIFY(w.dialogs.takeReports().empty());
         QCOMPARE(w.dialogs.shown.size(), dialogsShown);
-        QCOMPARE(w.round.state, state);
+        QCOMPARE(w.code.state, state);
         QCOMPARE(w.window.optMake->isChecked(), optMakeChecked);
         QCOMPARE(w.window.optMake->isEnabled(), optMakeEnabled);
     };
@@ -182,8 +182,8 @@ void TestDispatch::noProcedureRunsInsideAnother()
     QVERIFY(!w.exitStatus);
     QVERIFY(w.dialogs.takeReports().empty());
     QCOMPARE(w.dialogs.shown.size(), std::size_t(4));
-    QCOMPARE(w.round.state.Word, QStringLiteral("Prolt"));
-    QCOMPARE(w.round.state.Misses, 0);
+    QCOMPARE(w.code.state.Word, QStringLiteral("Prolt"));
+    QCOMPARE(w.code.state.Misses, 0);
     QVERIFY(w.window.cmdLetter(25)->isVisible());
 }
 
@@ -204,7 +204,7 @@ void TestDispatch::timerTickWaitsForTheDialog()
         w.window.Timer1->setInterval(20);
         w.window.Timer1->setEnabled(true);
         QTRY_VERIFY(ticks.count() >= 2);
-        QCOMPARE(w.round.state.Word, QStringLiteral("Prolt"));
+        QCOMPARE(w.code.state.Word, QStringLiteral("Prolt"));
         QVERIFY(w.window.optMake->isChecked());
         waited = true;
     };
@@ -218,7 +218,7 @@ void TestDispatch::timerTickWaitsForTheDialog()
     game::RoundState cleared;
     cleared.WordLength = 5;
     cleared.DragAnswer = 7;
-    QCOMPARE(w.round.state, cleared);
+    QCOMPARE(w.code.state, cleared);
     QVERIFY(!w.exitStatus);
 }
 
@@ -230,7 +230,7 @@ void TestDispatch::closeBoxRunsNoProcedure()
     QVERIFY(!w.window.isVisible());
     QVERIFY(!w.exitStatus);
     QVERIFY(w.dialogs.shown.empty());
-    QCOMPARE(w.round.state, game::RoundState{});
+    QCOMPARE(w.code.state, game::RoundState{});
 }
 
 void TestDispatch::runtimeErrorIsReportedAndEnds_data()
@@ -255,7 +255,7 @@ void TestDispatch::runtimeErrorIsReportedAndEnds()
         });
     } else if (number == 6) {
         // A real click: a wrong letter past the top of the miss counter.
-        w.round.state.Misses = 32767;
+        w.code.state.Misses = 32767;
         w.window.cmdLetter(0)->show();
         QTest::mouseClick(w.window.cmdLetter(0), Qt::LeftButton);
     } else {

@@ -93,8 +93,8 @@ void TestHostile::typedWord()
     QTest::mouseClick(w.window.optMake, Qt::LeftButton);
     QVERIFY(w.dialogs.takeReports().empty());
     QVERIFY(!w.exitStatus);
-    QCOMPARE(w.round.wordList.count(), std::int16_t(9));
-    QCOMPARE(w.round.wordList.entries().contains(text), accepted);
+    QCOMPARE(w.code.wordList.count(), std::int16_t(9));
+    QCOMPARE(w.code.wordList.entries().contains(text), accepted);
     // Refused, the player is asked whether to play on; what Yes leads to is
     // tst_round's roundStart.
     if (!accepted) {
@@ -103,7 +103,7 @@ void TestHostile::typedWord()
         return;
     }
     QCOMPARE(w.dialogs.shown.size(), std::size_t(2));
-    QCOMPARE(int(w.round.state.WordLength), chars.size());
+    QCOMPARE(int(w.code.state.WordLength), chars.size());
     for (int i = 0; i < 10; ++i)
         QCOMPARE(w.window.Text1(i)->isVisible(), i < chars.size());
 
@@ -127,8 +127,8 @@ void TestHostile::typedWord()
         won = hits == chars.size();
     }
     QCOMPARE(slotTexts(w), expected);
-    QCOMPARE(int(w.round.state.Hits), hits);
-    QCOMPARE(int(w.round.state.Misses), misses);
+    QCOMPARE(int(w.code.state.Hits), hits);
+    QCOMPARE(int(w.code.state.Misses), misses);
     QCOMPARE(w.window.lblDisplay->text(), won           ? QStringLiteral("You Win")
                                           : misses >= 6 ? QStringLiteral("You Lose")
                                                         : QString());

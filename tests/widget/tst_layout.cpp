@@ -201,7 +201,7 @@ void TestLayout::startState()
     QVERIFY(w.window.lblDisplay->text().isEmpty());
     QVERIFY(w.window.picVornak->shapes().empty());
     QVERIFY(!w.window.Timer1->isEnabled());
-    QCOMPARE(w.round.state, game::RoundState{});
+    QCOMPARE(w.code.state, game::RoundState{});
     QCOMPARE(w.window.lstWord->model()->rowCount(), 8);
     QVERIFY(w.dialogs.shown.empty());
 }
@@ -250,9 +250,9 @@ void TestLayout::accessKeys()
     // Play is hidden: its key does nothing. Reset's key, pressed after it,
     // clicks after the same press animation, so by then Play's would have too.
     QTest::keyClick(&w.window, Qt::Key_L, Qt::AltModifier);
-    w.round.state.Hits = 3;
+    w.code.state.Hits = 3;
     QTest::keyClick(&w.window, Qt::Key_R, Qt::AltModifier);
-    QTRY_COMPARE(w.round.state.Hits, std::int16_t(0));
+    QTRY_COMPARE(w.code.state.Hits, std::int16_t(0));
     QVERIFY(w.dialogs.shown.empty());
     QVERIFY(w.window.lblStart->isVisible());
     QVERIFY(!w.exitStatus);

@@ -142,8 +142,8 @@ void TestRound::guesses()
     for (QChar c : letters)
         guess(w, c);
     QCOMPARE(slotTexts(w), filled);
-    QCOMPARE(int(w.round.state.Hits), hits);
-    QCOMPARE(int(w.round.state.Misses), misses);
+    QCOMPARE(int(w.code.state.Hits), hits);
+    QCOMPARE(int(w.code.state.Misses), misses);
     for (QChar c : letters) {
         QVERIFY(!w.window.cmdLetter(c.unicode() - u'A')->isEnabled());
         QVERIFY(!w.window.lblLetter(c.unicode() - u'A')->isEnabled());
@@ -161,7 +161,7 @@ void TestRound::dropIsAGuessWhateverTheSlot()
     dropTile(w, u'P', 2); // dropped where P does not belong
     QCOMPARE(slotTexts(w), QStringLiteral("P..P.."));
     dropTile(w, u'Z', 0);
-    QCOMPARE(int(w.round.state.Misses), 1);
+    QCOMPARE(int(w.code.state.Misses), 1);
     QVERIFY(!w.window.lblLetter(u'Z' - u'A')->isEnabled());
 }
 
@@ -196,7 +196,7 @@ void TestRound::foreignDropsAreRefused()
     QApplication::sendEvent(slot, &drop);
     QVERIFY(!drop.isAccepted());
     QCOMPARE(board(w), before);
-    QCOMPARE(w.round.state.Hits + w.round.state.Misses, 0);
+    QCOMPARE(w.code.state.Hits + w.code.state.Misses, 0);
     QVERIFY(w.dialogs.takeReports().empty());
 }
 
@@ -244,8 +244,8 @@ void TestRound::typingIntoASlot()
     expected[row].replace(QStringLiteral(" v1 e1 #"),
                           QStringLiteral(" v1 e1 ") + shown.at(2) + '#');
     QCOMPARE(board(w), expected);
-    QCOMPARE(w.round.state.Hits, 0);
-    QCOMPARE(w.round.state.Misses, 0);
+    QCOMPARE(w.code.state.Hits, 0);
+    QCOMPARE(w.code.state.Misses, 0);
     QVERIFY(w.dialogs.takeReports().empty());
 }
 
@@ -271,7 +271,7 @@ void TestRound::winEndsTheRound()
     // The reset puts back every letter and all ten slots, the last ones too.
     emit w.window.Timer1->timer();
     QVERIFY(!w.window.Timer1->isEnabled());
-    QCOMPARE(w.round.state.Hits, std::int16_t(0));
+    QCOMPARE(w.code.state.Hits, std::int16_t(0));
     QVERIFY(w.window.picVornak->shapes().empty());
     for (int i = 0; i < 26; ++i) {
         QVERIFY2(!w.window.cmdLetter(i)->isVisible() && w.window.cmdLetter(i)->isEnabled(),
@@ -312,8 +312,8 @@ void TestRound::sixthMissEndsTheGuessing()
         QVERIFY(w.window.Text1(i)->isEnabled());
         QCOMPARE(w.window.Text1(i)->backColour(), QApplication::palette().color(QPalette::Base));
     }
-    QCOMPARE(w.round.state.Misses, std::int16_t(6));
-    QCOMPARE(w.round.state.Hits, std::int16_t(1));
+    QCOMPARE(w.code.state.Misses, std::int16_t(6));
+    QCOMPARE(w.code.state.Hits, std::int16_t(1));
 }
 
 void TestRound::guessAfterLoss_data()
@@ -372,10 +372,10 @@ void TestRound::guessAfterLoss()
     QCOMPARE(w.window.lblDisplay->text(), QStringLiteral("You Lose"));
     QVERIFY(!control(letter)->isEnabled());
     const QStringList lost = board(w);
-    const game::RoundState state = w.round.state;
+    const game::RoundState state = w.code.state;
     guessBy(letter);
     QCOMPARE(board(w), lost);
-    QCOMPARE(w.round.state, state);
+    QCOMPARE(w.code.state, state);
     QVERIFY(w.dialogs.takeReports().empty());
 }
 
@@ -453,11 +453,11 @@ void TestRound::resetTwiceIsResetOnce()
     QTest::mouseClick(twice.window.cmdReset, Qt::LeftButton);
     QTest::mouseClick(twice.window.cmdReset, Qt::LeftButton);
     QCOMPARE(board(twice), board(once));
-    QCOMPARE(twice.round.state, once.round.state);
+    QCOMPARE(twice.code.state, once.code.state);
     // Reset keeps the length and the drag answer of the last round.
-    QCOMPARE(once.round.state.WordLength, std::int16_t(6));
-    QCOMPARE(once.round.state.DragAnswer, std::int16_t(Yes));
-    QVERIFY(once.round.state.Word.isEmpty() && once.round.state.UpperWord.isEmpty());
+    QCOMPARE(once.code.state.WordLength, std::int16_t(6));
+    QCOMPARE(once.code.state.DragAnswer, std::int16_t(Yes));
+    QVERIFY(once.code.state.Word.isEmpty() && once.code.state.UpperWord.isEmpty());
     // Unchecking the options through the reset started no round.
     QCOMPARE(once.dialogs.shown.size(), std::size_t(2));
     QVERIFY(once.dialogs.takeReports().empty());
@@ -552,7 +552,7 @@ void TestRound::roundStart()
                                    ? QStringLiteral("A word has 1 to 10 letters, A to Z.")
                                    : QString());
     }
-    QStringList added = w.round.wordList.entries();
+    QStringList added = w.code.wordList.entries();
     for (const QString &entry : wordrules::builtIn)
         QVERIFY2(added.removeOne(entry), qPrintable(entry));
     QCOMPARE(added, joined);
@@ -562,7 +562,7 @@ void TestRound::roundStart()
         QCOMPARE(*w.exitStatus, 0);
         return;
     }
-    QCOMPARE(w.round.state.Word, word);
+    QCOMPARE(w.code.state.Word, word);
     if (word.isEmpty()) {
         TestWindow reset;
         startTypedRound(reset, QStringLiteral("cat"));
@@ -570,9 +570,9 @@ void TestRound::roundStart()
         QCOMPARE(board(w), board(reset));
         return;
     }
-    QCOMPARE(int(w.round.state.DragAnswer), drag);
-    QCOMPARE(int(w.round.state.WordLength), int(word.size()));
-    QCOMPARE(w.round.state.UpperWord, word.toUpper());
+    QCOMPARE(int(w.code.state.DragAnswer), drag);
+    QCOMPARE(int(w.code.state.WordLength), int(word.size()));
+    QCOMPARE(w.code.state.UpperWord, word.toUpper());
     QVERIFY(!w.window.lblStart->isVisible());
     QVERIFY(random ? w.window.optRandom->isChecked() && !w.window.optMake->isEnabled()
                    : w.window.optMake->isChecked() && !w.window.optRandom->isEnabled());
@@ -678,12 +678,12 @@ void TestRound::wordListCapAndDuplicates()
         QTest::mouseClick(w.window.cmdReset, Qt::LeftButton);
     }
     QVERIFY(w.dialogs.inputAnswers.empty() && w.dialogs.messageAnswers.empty());
-    QCOMPARE(int(w.round.wordList.count()), 15);
-    QVERIFY(!w.round.wordList.entries().contains("extra"));
-    QCOMPARE(w.round.wordList.entries().count("Quesk") + w.round.wordList.entries().count("quesk"),
+    QCOMPARE(int(w.code.wordList.count()), 15);
+    QVERIFY(!w.code.wordList.entries().contains("extra"));
+    QCOMPARE(w.code.wordList.entries().count("Quesk") + w.code.wordList.entries().count("quesk"),
              3);
     QCOMPARE(w.window.lstWord->model()->rowCount(), 15);
-    for (const QString &entry : w.round.wordList.entries())
+    for (const QString &entry : w.code.wordList.entries())
         QVERIFY2(wordrules::playable(entry), qPrintable(entry));
     // The first and the last entry, drawn by Random File, are both played.
     for (float r : {0.0f, largestBelowOne}) {

@@ -7,7 +7,6 @@
 #include "words/wordlist.h"
 
 #include <QString>
-#include <functional>
 
 namespace runtime
 {
@@ -24,19 +23,21 @@ class Window;
 namespace game
 {
 
-// Ten of the game's twelve procedures (the other two, the load and the
-// unload, are app::Program's): starting a round, evaluating a guess,
-// deciding the outcome and clearing the board. It lives as long as the
-// program and keeps the word list.
-class Round
+// The code of the game window: its twelve procedures, ten run by events of
+// the window and its controls, and MyChoice and Winner, which only the others
+// call. It keeps the round state and the word list, which the window's
+// hidden list box shows, and lives as long as the program. The window keeps
+// the controls and knows no rule.
+class FormCode
 {
 public:
-    Round(ui::Window &window, runtime::Dialogs &dialogs, runtime::RandomSource &random,
-          std::function<void()> exitProcedure);
+    FormCode(ui::Window &window, runtime::Dialogs &dialogs, runtime::RandomSource &random);
 
     RoundState state;
     words::WordList wordList;
 
+    void Form_Load();
+    void cmdExit_Click();
     void cmdLetter_Click(std::int16_t Index);
     void Text1_DragDrop(std::int16_t Index, ui::LetterTile *Source, float X, float Y);
     void cmdReset_Click();
@@ -60,7 +61,6 @@ private:
     ui::Window &m_window;
     runtime::Dialogs &m_dialogs;
     runtime::RandomSource &m_random;
-    std::function<void()> m_exitProcedure;
 };
 
 } // namespace game

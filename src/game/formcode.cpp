@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/round.h"
+#include "game/formcode.h"
 
 #include "drawing/figure.h"
 #include "game/announcements.h"
 #include "runtime/dialogs.h"
 #include "runtime/int16.h"
+#include "runtime/programend.h"
 #include "runtime/runtimeerror.h"
 #include "runtime/text.h"
 #include "ui/access/announcer.h"
@@ -20,6 +21,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <algorithm>
 
@@ -72,19 +74,33 @@ void setFontSize(QWidget *widget, qreal points)
 
 } // namespace
 
-Round::Round(ui::Window &window, runtime::Dialogs &dialogs, runtime::RandomSource &random,
-             std::function<void()> exitProcedure)
-    : m_window(window), m_dialogs(dialogs), m_random(random),
-      m_exitProcedure(std::move(exitProcedure))
+FormCode::FormCode(ui::Window &window, runtime::Dialogs &dialogs, runtime::RandomSource &random)
+    : m_window(window), m_dialogs(dialogs), m_random(random)
 {
+    m_window.lstWord->setModel(&wordList);
 }
 
-void Round::cmdLetter_Click(std::int16_t Index)
+void FormCode::Form_Load()
+{
+    for (char32_t k = firstLetterCode; k < firstLetterCode + letterCount; ++k)
+        m_window.cmdLetter(int(k - firstLetterCode))->setText(text::character(k));
+    for (char32_t k = firstLetterCode; k < firstLetterCode + letterCount; ++k)
+        m_window.lblLetter(int(k - firstLetterCode))->setText(text::character(k));
+    m_window.lblStart->setVisible(true);
+}
+
+void FormCode::cmdExit_Click()
+{
+    m_window.hide();
+    throw runtime::ProgramEnd{};
+}
+
+void FormCode::cmdLetter_Click(std::int16_t Index)
 {
     MyChoice(Index);
 }
 
-void Round::Text1_DragDrop(std::int16_t, ui::LetterTile *Source, float, float)
+void FormCode::Text1_DragDrop(std::int16_t, ui::LetterTile *Source, float, float)
 {
     if (!Source)
         throw runtime::RuntimeError::controlFailed(QStringLiteral("no dragged control"));
@@ -92,7 +108,7 @@ void Round::Text1_DragDrop(std::int16_t, ui::LetterTile *Source, float, float)
     MyChoice(runtime::floor16(double(code) - double(firstLetterCode)));
 }
 
-void Round::MyChoice(std::int16_t letterIndex)
+void FormCode::MyChoice(std::int16_t letterIndex)
 {
     const QString guess = text::character(char32_t(letterIndex) + firstLetterCode);
     if (text::search(1, state.UpperWord, guess) != 0) {
@@ -125,7 +141,7 @@ void Round::MyChoice(std::int16_t letterIndex)
     picVornak_Click();
 }
 
-void Round::Winner()
+void FormCode::Winner()
 {
     m_window.lblDisplay->setText(winText);
     setFontSize(m_window.lblDisplay, outcomeFontPoints);
@@ -138,7 +154,7 @@ void Round::Winner()
     m_window.Timer1->setEnabled(true);
 }
 
-void Round::picVornak_Click()
+void FormCode::picVornak_Click()
 {
     const std::int16_t misses = state.Misses;
     if (misses < 1 || misses > losingMisses)
@@ -154,13 +170,13 @@ void Round::picVornak_Click()
     }
 }
 
-void Round::Timer1_Timer()
+void FormCode::Timer1_Timer()
 {
     cmdReset_Click();
     m_window.Timer1->setEnabled(false);
 }
 
-void Round::cmdReset_Click()
+void FormCode::cmdReset_Click()
 {
     state.Word.clear();
     state.UpperWord.clear();
@@ -192,7 +208,7 @@ void Round::cmdReset_Click()
     announce(said::boardCleared);
 }
 
-void Round::endGuessing()
+void FormCode::endGuessing()
 {
     keepFocusOffTheBoard();
     for (std::int16_t i = 0; i < letterCount; ++i)
@@ -201,7 +217,7 @@ void Round::endGuessing()
         m_window.lblLetter(i)->setEnabled(false);
 }
 
-void Round::announce(const QString &text)
+void FormCode::announce(const QString &text)
 {
     m_window.announcer->announce(text);
 }
@@ -210,7 +226,7 @@ void Round::announce(const QString &text)
 // next one, which may be the next to go: a burst of focus changes through
 // every letter, in which screen readers lose what the round says. The focus
 // moves once, to Reset, which stays.
-void Round::keepFocusOffTheBoard()
+void FormCode::keepFocusOffTheBoard()
 {
     const QWidget *focused = m_window.focusWidget();
     bool onBoard = false;
@@ -222,14 +238,14 @@ void Round::keepFocusOffTheBoard()
         m_window.cmdReset->setFocus(Qt::OtherFocusReason);
 }
 
-void Round::optMake_Click()
+void FormCode::optMake_Click()
 {
     m_window.optRandom->setEnabled(false);
     m_window.lblStart->setVisible(false);
     cmdPlay_Click();
 }
 
-void Round::optRandom_Click()
+void FormCode::optRandom_Click()
 {
     m_window.optMake->setEnabled(false);
     m_window.lblStart->setVisible(false);
@@ -238,7 +254,7 @@ void Round::optRandom_Click()
 
 // The drag question comes before the word is tested, so it is asked for a
 // word that is then refused too.
-void Round::cmdPlay_Click()
+void FormCode::cmdPlay_Click()
 {
     const bool typed = !m_window.optRandom->isChecked();
     state.Word = typed ? m_dialogs.inputBox(wordPrompt, QString()) : wordList.pick(m_random);
@@ -249,7 +265,7 @@ void Round::cmdPlay_Click()
     }
 
     if (m_dialogs.messageBox(playQuestion, playTitle, wordRule) != runtime::Dialogs::Yes) {
-        m_exitProcedure();
+        cmdExit_Click();
         return;
     }
     // The word typed now is played with the drag answer already given. If it
@@ -264,7 +280,7 @@ void Round::cmdPlay_Click()
 
 // Only a word that can be played joins the list, so a Random File round
 // always draws a word it can play.
-void Round::startRound(bool typed)
+void FormCode::startRound(bool typed)
 {
     if (typed && wordList.count() < words::WordList::capacity)
         wordList.add(state.Word);
