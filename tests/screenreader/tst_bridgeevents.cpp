@@ -10,6 +10,7 @@
 #include "rounddriver.h"
 #include "ui/access/announcer.h"
 #include "ui/access/hiddenstatefilter.h"
+#include "ui/dialogs/questionbox.h"
 
 #include <QAccessible>
 #include <QAccessibleEvent>
@@ -86,6 +87,7 @@ private slots:
     void missedChangeSentWhenShown_data();
     void missedChangeSentWhenShown();
     void repeatedStateToldOnce();
+    void questionIsAnAlert();
 };
 
 void TestBridgeEvents::initTestCase()
@@ -294,6 +296,21 @@ void TestBridgeEvents::repeatedStateToldOnce()
     button->setEnabled(true);
     recording = false;
     QCOMPARE(enabledChanges(), (QList<QObject *>{button, button}));
+}
+
+// A question tells the platform, as it shows, that an alert came, as a
+// message box does: a screen reader then reads it out.
+void TestBridgeEvents::questionIsAnAlert()
+{
+    ui::QuestionBox box(QStringLiteral("Do You Want to play?"), QStringLiteral("Player"),
+                        QStringLiteral("A word has 1 to 10 letters, A to Z."));
+    recording = true;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    recording = false;
+    QVERIFY(std::any_of(sent.begin(), sent.end(), [&](const Sent &s) {
+        return s.type == QAccessible::Alert && s.object == &box;
+    }));
 }
 
 QTEST_MAIN(TestBridgeEvents)

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/announcements.h"
+#include "manualclock.h"
 #include "rounddriver.h"
 #include "ui/access/announcer.h"
 #include "ui/controls/picturebox.h"
 #include "ui/controls/timer.h"
 
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QLabel>
 
 using namespace rounds;
@@ -25,21 +25,34 @@ constexpr qint64 gapBetweenTextsMs = 1000;
 const QString startPrompt =
     QStringLiteral("To Get Started, Please Select a Play Style. Then Let The Game Begin!");
 
+// Longer than any wait of the announcer: a screen reader has worked through
+// whatever a test before sent it.
+constexpr qint64 longAgoMs = 60000;
+
+// What the announcer waits by: the test moves it, and no wait takes time.
+ManualClock testClock;
+
 // Each text as it is presented to screen readers, with the time since the
-// clock started. The offscreen platform has no accessibility bridge to send
+// test started. The offscreen platform has no accessibility bridge to send
 // it to; what a reader reads of it is tst_announcer's.
 struct Heard {
     QString text;
     qint64 at;
 };
 std::vector<Heard> heard;
-QElapsedTimer sinceStart;
+qint64 startedAt = 0;
+
+qint64 sinceStart()
+{
+    return testClock.nowMs() - startedAt;
+}
 
 void listenTo(TestWindow &w)
 {
     ui::Announcer *announcer = w.window.announcer;
-    QObject::connect(announcer, &ui::Announcer::presented, announcer,
-                     [](const QString &text) { heard.push_back({text, sinceStart.elapsed()}); });
+    QObject::connect(announcer, &ui::Announcer::presented, announcer, [](const QString &text) {
+        heard.push_back({text, sinceStart()});
+    });
 }
 
 QStringList texts()
@@ -52,7 +65,7 @@ QStringList texts()
 
 bool hasHeard(qsizetype count)
 {
-    return QTest::qWaitFor([&] { return qsizetype(heard.size()) >= count; }, 20000);
+    return testClock.advanceUntil([&] { return qsizetype(heard.size()) >= count; }, 20000);
 }
 
 } // namespace
@@ -61,6 +74,7 @@ class TestAnnouncements : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void phrases_data();
     void phrases();
@@ -71,10 +85,16 @@ private slots:
     void pauses();
 };
 
+void TestAnnouncements::initTestCase()
+{
+    ui::Clock::replace(testClock);
+}
+
 void TestAnnouncements::init()
 {
+    testClock.advance(longAgoMs);
     heard.clear();
-    sinceStart.start();
+    startedAt = testClock.nowMs();
 }
 
 void TestAnnouncements::phrases_data()
@@ -136,6 +156,7 @@ void TestAnnouncements::lostRoundAndReset()
                           QStringLiteral("F: not in the word. Right arm drawn"),
                           QStringLiteral("You Lose"), QStringLiteral("You Lose")}));
     // The timer's reset is announced.
+    emit w.window.Timer1->timer();
     QVERIFY(hasHeard(10));
     QCOMPARE(heard.back().text, QStringLiteral("Board cleared"));
     QVERIFY(!w.window.Timer1->isEnabled());
@@ -150,7 +171,7 @@ void TestAnnouncements::oneAtATimeAfterTheBurst()
     listenTo(w);
     QVERIFY(hasHeard(1));
     startTypedRound(w, QStringLiteral("Ox"));
-    const qint64 guessed = sinceStart.elapsed();
+    const qint64 guessed = sinceStart();
     guess(w, u'O');
     guess(w, u'X');
 
@@ -170,16 +191,15 @@ void TestAnnouncements::pauses()
     auto *announcer = new ui::Announcer(&window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    std::vector<qint64> at;
-    QElapsedTimer clock;
+    testClock.advance(longAgoMs);
+    const qint64 asked = testClock.nowMs();
+    QList<qint64> at;
     QObject::connect(announcer, &ui::Announcer::presented, announcer,
-                     [&] { at.push_back(clock.elapsed()); });
-    clock.start();
+                     [&] { at.append(testClock.nowMs() - asked); });
     announcer->announce(QStringLiteral("one"));
     announcer->announce(QStringLiteral("two"));
-    QVERIFY(QTest::qWaitFor([&] { return at.size() == 2; }, 20000));
-    QVERIFY2(at[0] >= settlingPauseMs, qPrintable(QString::number(at[0])));
-    QVERIFY2(at[1] - at[0] >= gapBetweenTextsMs, qPrintable(QString::number(at[1] - at[0])));
+    QVERIFY(testClock.advanceUntil([&] { return at.size() == 2; }, 20000));
+    QCOMPARE(at, (QList<qint64>{settlingPauseMs, settlingPauseMs + gapBetweenTextsMs}));
 }
 
 void TestAnnouncements::showsNothing()

@@ -5,10 +5,10 @@
 #include "rounddriver.h"
 #include "runtime/programend.h"
 #include "testwindow.h"
+#include "ui/access/tileaccessible.h"
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/picturebox.h"
 #include "ui/controls/timer.h"
-#include "ui/access/tileaccessible.h"
 #include "ui/dialogs/inputbox.h"
 #include "ui/dialogs/widgetdialogs.h"
 
@@ -290,6 +290,9 @@ void TestDispatch::messageBox_data()
         row("click on No") << prompt << title << "No" << 7;
         row("Alt+Y") << prompt << title << "alt+y" << 6;
         row("Alt+N") << prompt << title << "alt+n" << 7;
+        // As in a message box, a button's letter answers without Alt too.
+        row("Y alone") << prompt << title << "y" << 6;
+        row("N alone") << prompt << title << "n" << 7;
         // Neither answers: the question stays until Yes is clicked.
         row("Escape does nothing") << prompt << title << "escape" << 6;
         row("the close box does nothing") << prompt << title << "close" << 6;
@@ -305,24 +308,41 @@ void TestDispatch::messageBox()
     QFETCH(QString, action);
     QFETCH(int, expected);
     ui::WidgetDialogs dialogs({});
-    QMessageBox::Icon icon = QMessageBox::Critical;
-    QString shownTitle, text;
-    Qt::TextFormat format = Qt::RichText;
+    bool iconShown = true;
+    QString shownTitle;
+    QStringList texts;
+    QList<Qt::TextFormat> formats;
+    QString defaultButton;
     bool stayed = false;
     whenDialogShows([&](QWidget *dialog) {
-        auto *box = qobject_cast<QMessageBox *>(dialog);
+        auto *box = qobject_cast<QDialog *>(dialog);
         QVERIFY(box);
-        icon = box->icon();
         shownTitle = box->windowTitle();
-        text = box->text();
-        format = box->textFormat();
-        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
-        if (action == "enter") {
-            QTest::keyClick(box, Qt::Key_Return);
-        } else if (action == "alt+y") {
-            QTest::keyClick(box, Qt::Key_Y, Qt::AltModifier);
-        } else if (action == "alt+n") {
-            QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
+        iconShown = false;
+        for (const QLabel *label : box->findChildren<QLabel *>()) {
+            if (!label->isVisible())
+                continue;
+            iconShown = iconShown || !label->pixmap().isNull();
+            if (!label->text().isEmpty()) {
+                texts << label->text();
+                formats << label->textFormat();
+            }
+        }
+        for (const QPushButton *button : box->findChildren<QPushButton *>())
+            if (button->isDefault())
+                defaultButton = button->text().remove(u'&');
+        const std::pair<const char *, QKeyCombination> keys[] = {
+            {"enter", Qt::Key_Return},
+            {"alt+y", Qt::AltModifier | Qt::Key_Y},
+            {"alt+n", Qt::AltModifier | Qt::Key_N},
+            {"y", QKeyCombination(Qt::Key_Y)},
+            {"n", QKeyCombination(Qt::Key_N)}};
+        const auto key = std::find_if(std::begin(keys), std::end(keys),
+                                      [&](const auto &k) { return action == k.first; });
+        if (key != std::end(keys)) {
+            QTest::keyClick(box, key->second.key(), key->second.keyboardModifiers());
+            // A letter alone presses its button as a click would, a moment later.
+            QTRY_VERIFY(!box->isVisible());
         } else if (action == "escape" || action == "close") {
             if (action == "escape")
                 QTest::keyClick(box, Qt::Key_Escape);
@@ -336,10 +356,11 @@ void TestDispatch::messageBox()
         }
     });
     QCOMPARE(dialogs.messageBox(prompt, title, QString()), expected);
-    QCOMPARE(icon, QMessageBox::NoIcon);
+    QVERIFY(!iconShown);
     QCOMPARE(shownTitle, title);
-    QCOMPARE(text, prompt);
-    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(texts, QStringList{prompt});
+    QCOMPARE(formats, QList<Qt::TextFormat>{Qt::PlainText});
+    QCOMPARE(defaultButton, QStringLiteral("Yes"));
     if (action == "escape" || action == "close")
         QVERIFY(stayed);
 }
@@ -360,13 +381,13 @@ void TestDispatch::questionDetail()
     ui::WidgetDialogs dialogs({});
     const QString prompt = QStringLiteral("Do You Want to play?");
     QStringList heard;
-    QString description;
+    QString description, name;
+    QAccessible::Role role = QAccessible::NoRole;
     qreal promptPoints = 0, detailPoints = 0;
     Qt::TextFormat format = Qt::RichText;
     whenDialogShows([&](QWidget *dialog) {
-        auto *box = qobject_cast<QMessageBox *>(dialog);
+        auto *box = qobject_cast<QDialog *>(dialog);
         QVERIFY(box);
-        QCOMPARE(box->informativeText(), detail);
         for (QLabel *label : box->findChildren<QLabel *>()) {
             if (label->text() == prompt)
                 promptPoints = label->font().pointSizeF();
@@ -382,13 +403,19 @@ void TestDispatch::questionDetail()
                 listen(node->child(i));
         };
         listen(QAccessible::queryAccessibleInterface(box));
-        description = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(box);
+        description = face->text(QAccessible::Description);
+        role = face->role();
+        name = face->text(QAccessible::Name);
         buttonOf(box, "Yes")->click();
     });
     QCOMPARE(dialogs.messageBox(prompt, QStringLiteral("Player"), detail), 6);
     QVERIFY(promptPoints > 0);
     QVERIFY(heard.contains(prompt));
-    // What a screen reader reads of the box's window: the prompt, then the detail.
+    // What a screen reader reads of the box's window, an alert named by its
+    // title: the prompt, then the detail.
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(name, QStringLiteral("Player"));
     QCOMPARE(description, detail.isEmpty() ? prompt : prompt + QStringLiteral(" ") + detail);
     if (detail.isEmpty()) {
         QCOMPARE(heard, QStringList{prompt});
@@ -540,7 +567,8 @@ void TestDispatch::fixedWindowsRefuseLargerStates_data()
     QTest::addColumn<Qt::WindowState>("state");
     for (const char *which : {"window", "prompt", "question"}) {
         QTest::addRow("%s maximised", which) << QString::fromLatin1(which) << Qt::WindowMaximized;
-        QTest::addRow("%s full screen", which) << QString::fromLatin1(which) << Qt::WindowFullScreen;
+        QTest::addRow("%s full screen", which)
+            << QString::fromLatin1(which) << Qt::WindowFullScreen;
     }
 }
 

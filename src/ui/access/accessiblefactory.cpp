@@ -5,9 +5,11 @@
 
 #include "ui/access/announcer.h"
 #include "ui/access/notice.h"
+#include "ui/access/questionaccessible.h"
 #include "ui/access/tileaccessible.h"
 #include "ui/controls/lettertile.h"
 #include "ui/controls/picturebox.h"
+#include "ui/dialogs/questionbox.h"
 
 #include <QAccessible>
 
@@ -28,6 +30,8 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
         auto *notice = static_cast<Notice *>(object);
         return new QAccessibleWidget(notice, QAccessible::Notification, notice->text());
     }
+    if (className == QLatin1String(QuestionBox::staticMetaObject.className()))
+        return new QuestionAccessible(static_cast<QuestionBox *>(object));
     if (className == QLatin1String(PictureBox::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<PictureBox *>(object), QAccessible::Graphic);
     return nullptr;

@@ -3,6 +3,7 @@
 
 #include "ui/access/announcer.h"
 
+#include "ui/access/clock.h"
 #include "ui/access/hiddenstatefilter.h"
 #include "ui/access/notice.h"
 
@@ -13,15 +14,14 @@
 namespace ui
 {
 
-Announcer::Announcer(QWidget *parent) : QWidget(parent)
+Announcer::Announcer(QWidget *parent)
+    : QWidget(parent), m_clock(Clock::current()), m_timer(m_clock.makeAlarm(this))
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 1, 1);
     hide();
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &Announcer::presentNext);
+    connect(m_timer, &Alarm::rang, this, &Announcer::presentNext);
 }
 
 void Announcer::announce(const QString &text)
@@ -30,12 +30,12 @@ void Announcer::announce(const QString &text)
         return;
     m_pending.append(text);
     // A pause that is already running keeps its end: it is at least the settling time.
-    if (m_timer.isActive())
+    if (m_timer->isActive())
         return;
     qint64 wait = settleMs;
-    if (m_sinceSaid.isValid())
-        wait = std::max(wait, gapMs - m_sinceSaid.elapsed());
-    m_timer.start(int(wait));
+    if (m_saidAtMs >= 0)
+        wait = std::max(wait, gapMs - (m_clock.nowMs() - m_saidAtMs));
+    m_timer->start(int(wait));
 }
 
 void Announcer::presentNext()
@@ -44,7 +44,7 @@ void Announcer::presentNext()
     if (m_pending.isEmpty())
         return;
     if (!window()->isVisible()) {
-        m_timer.start(settleMs);
+        m_timer->start(settleMs);
         return;
     }
     // Once, and not too long: a steady stream of events, or a reader that is
@@ -52,16 +52,16 @@ void Announcer::presentNext()
     const int busy = HiddenStateFilter::catchUpMs();
     if (busy > busyMs && !m_afterBurst) {
         m_afterBurst = true;
-        m_timer.start(std::min(busy, longestHoldMs));
+        m_timer->start(std::min(busy, longestHoldMs));
         return;
     }
     m_afterBurst = false;
     const QString text = m_pending.takeFirst();
     say(text);
-    m_sinceSaid.start();
+    m_saidAtMs = m_clock.nowMs();
     emit presented(text);
     if (!m_pending.isEmpty())
-        m_timer.start(gapMs);
+        m_timer->start(gapMs);
 }
 
 void Announcer::say(const QString &text)
@@ -74,11 +74,12 @@ void Announcer::say(const QString &text)
     // gets to it; until then the notice stays.
     auto *notice = new Notice(text, parentWidget());
     notice->show();
-    // A coarse timer may end up to 5 % early.
-    QTimer::singleShot(noticeKeepMs, Qt::PreciseTimer, notice, [notice] {
+    Alarm *gone = m_clock.makeAlarm(notice);
+    connect(gone, &Alarm::rang, notice, [notice] {
         notice->hide();
         notice->deleteLater();
     });
+    gone->start(noticeKeepMs);
 #endif
 }
 

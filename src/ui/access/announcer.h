@@ -3,13 +3,14 @@
 
 #pragma once
 
-#include <QElapsedTimer>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 
 namespace ui
 {
+
+class Alarm;
+class Clock;
 
 // Says short texts to a screen reader without showing anything. Screen
 // readers drop a notification that arrives in a burst of other events, or
@@ -56,9 +57,12 @@ private:
     void presentNext();
     void say(const QString &text);
 
+    // Made with the clock in use (Clock::current()).
+    Clock &m_clock;
+    Alarm *m_timer;
     QStringList m_pending;
-    QTimer m_timer;
-    QElapsedTimer m_sinceSaid;
+    // When the last text was said; -1 before the first.
+    qint64 m_saidAtMs = -1;
     bool m_afterBurst = false;
 };
 

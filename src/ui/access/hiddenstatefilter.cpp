@@ -3,6 +3,8 @@
 
 #include "ui/access/hiddenstatefilter.h"
 
+#include "ui/access/clock.h"
+
 #include <QAccessibleEvent>
 #include <QWidget>
 #include <algorithm>
@@ -175,8 +177,11 @@ bool HiddenStateFilter::alreadyTold(QAccessibleStateChangeEvent *event)
 
 int HiddenStateFilter::catchUpMs()
 {
-    if (s_sinceBacklog.isValid())
-        s_backlog = std::max(0.0, s_backlog - double(s_sinceBacklog.restart()) / eventMs);
+    if (s_backlogAtMs >= 0) {
+        const qint64 now = Clock::current().nowMs();
+        s_backlog = std::max(0.0, s_backlog - double(now - s_backlogAtMs) / eventMs);
+        s_backlogAtMs = now;
+    }
     return int(s_backlog * eventMs);
 }
 
@@ -185,20 +190,25 @@ void HiddenStateFilter::forward(QAccessibleEvent *event)
     if (keepsAReaderBusy(event->type())) {
         catchUpMs();
         s_backlog += 1;
-        if (!s_sinceBacklog.isValid())
-            s_sinceBacklog.start();
+        if (s_backlogAtMs < 0)
+            s_backlogAtMs = Clock::current().nowMs();
     }
-    if (s_next) {
+    if (s_next)
         s_next(event);
-        return;
-    }
-    // Qt hands an event to the platform's bridge only while no update handler
-    // is installed, and offers no other way in to the bridge: the filter
-    // stands aside for the one call, and whatever handler stood in front of
-    // the platform is put back.
-    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
+    else
+        toPlatform(event);
+}
+
+// Qt hands an event to the platform's bridge only while no update handler is
+// installed, and offers no other way in to the bridge: here, and nowhere
+// else, the filter stands aside, for that one call, and is put back. An event
+// raised while the bridge takes this one, by the bridge or by what it asks of
+// the controls, would pass the filter by: Qt gives no way to see it.
+void HiddenStateFilter::toPlatform(QAccessibleEvent *event)
+{
+    QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(current);
+    QAccessible::installUpdateHandler(&HiddenStateFilter::update);
 }
 
 // A control that shows, by itself or with its parent, is told of the states

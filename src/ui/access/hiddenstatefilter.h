@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 
@@ -24,7 +23,9 @@ class HiddenStateFilter
 {
 public:
     // For the whole application, in front of the platform's accessibility
-    // bridge, once, at start-up; a second call does nothing.
+    // bridge, once, at start-up; a second call does nothing. Nothing else
+    // installs an update handler, and the filter stands aside only to hand an
+    // event on to the bridge (toPlatform()).
     static void install();
     // How long a screen reader may still be busy with the events the window
     // sent, by estimate: each event takes it eventMs.
@@ -49,6 +50,7 @@ private:
     static void update(QAccessibleEvent *event);
     static bool withhold(QAccessibleStateChangeEvent *event);
     static void forward(QAccessibleEvent *event);
+    static void toPlatform(QAccessibleEvent *event);
     static void sendMissedChanges();
     // Whether the change tells the reader nothing it was not told last; if it
     // does, it is noted as told.
@@ -57,9 +59,10 @@ private:
     static inline QAccessible::UpdateHandler s_next = nullptr;
     static inline QHash<QObject *, Withheld> s_withheld;
     static inline QHash<QObject *, Told> s_told;
-    // The events not yet worked through, as of the clock's last start.
+    // The events not yet worked through, as of s_backlogAtMs by the clock in
+    // use (Clock::current()); -1 before the first.
     static inline double s_backlog = 0;
-    static inline QElapsedTimer s_sinceBacklog;
+    static inline qint64 s_backlogAtMs = -1;
 };
 
 } // namespace ui

@@ -9,6 +9,7 @@
 #include "ui/dialogs/questionbox.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
@@ -51,7 +52,7 @@ int WidgetDialogs::messageBox(const QString &prompt, const QString &title, const
     delete box;
     letAnsweredGo();
     abandonIfEnded();
-    return answer == QMessageBox::Yes ? Yes : No;
+    return answer == QDialogButtonBox::Yes ? Yes : No;
 }
 
 QString WidgetDialogs::inputBox(const QString &prompt, const QString &title)
