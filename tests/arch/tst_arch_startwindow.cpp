@@ -60,8 +60,10 @@ Difference compare(const QImage &a, const QImage &b)
 }
 
 // Both windows at scale 1: a screenshot's pixels are layout pixels.
-struct AtScaleOne {
-    QRect inShot(const QRect &area) const { return area; }
+class AtScaleOne : public Layout
+{
+public:
+    QPoint inShot(QPoint at) const override { return at; }
 };
 
 struct Started {

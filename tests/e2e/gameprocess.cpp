@@ -20,6 +20,9 @@
 namespace
 {
 
+// How often a wait on the game looks again.
+constexpr int pollMs = 20;
+
 // The output of a tool that succeeded, or "".
 QString run(const QString &program, const QStringList &arguments, int timeoutMs = 5000)
 {
@@ -187,12 +190,8 @@ QString GameProcess::game()
 
 GameProcess::GameProcess(const QStringList &environment, const QString &binary)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     // The test itself works in screen pixels; the game scales as it would for a player.
-    env.remove(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"));
-    for (const QString &entry : environment)
-        env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    const QProcessEnvironment env = gameEnvironment(environment);
     if (env.contains(QStringLiteral("QT_SCALE_FACTOR")))
         m_scale = env.value(QStringLiteral("QT_SCALE_FACTOR")).toDouble();
     // The display's DPI, as the test runner set it up.
@@ -204,10 +203,7 @@ GameProcess::GameProcess(const QStringList &environment, const QString &binary)
 
 GameProcess::~GameProcess()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
+    stop(m_process);
 }
 
 QString GameProcess::xdotool(const QStringList &arguments, int timeoutMs)
@@ -242,22 +238,17 @@ QPoint GameProcess::inShot(QPoint at) const
     return {qRound(at.x() * m_scale), qRound(at.y() * m_scale)};
 }
 
-QRect GameProcess::inShot(const QRect &area) const
-{
-    return {inShot(area.topLeft()),
-            inShot(area.topLeft() + QPoint(area.width(), area.height())) - QPoint(1, 1)};
-}
-
 QPoint GameProcess::toScreen(QPoint at) const
 {
     return m_geometry.topLeft() + inShot(at);
 }
 
-void GameProcess::click(QPoint at)
+bool GameProcess::click(QPoint at)
 {
     const QPoint p = toScreen(at);
     xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
     xdotool({"click", "1"});
+    return true;
 }
 
 bool GameProcess::drag(QPoint from, QPoint to)
@@ -361,48 +352,39 @@ bool GameProcess::dragOnScreen(QPoint from, QPoint to, qint64 sourcePid,
     return waitFor([&] { return dragIconOf(sourcePid).isEmpty(); }) && started && followed;
 }
 
-bool GameProcess::startTypedRound(const QString &word, bool dragAndDrop)
-{
-    click(makeUpWord);
-    if (!waitForPrompt().isValid())
-        return false;
-    xdotool({"type", "--delay", "30", word});
-    key(QStringLiteral("Return"));
-    if (!waitForDialog(QStringLiteral("Selection")).isValid())
-        return false;
-    key(dragAndDrop ? QStringLiteral("Return") : QStringLiteral("alt+n"));
-    return waitForRound();
-}
-
-bool GameProcess::waitForRound()
-{
-    return waitForDialogGone(QStringLiteral("Selection")) &&
-           waitOnGame(
-               [this] { return inkIn(screenshot(), inShot(geometry::letter(u'A'))).pixels > 0; },
-               QStringLiteral("the letters"));
-}
-
-void GameProcess::key(const QString &keys)
+bool GameProcess::key(const QString &keys)
 {
     // Keys go to the window with the focus: the game's, or one of its dialogs.
     if (xdotool({"getwindowpid", xdotool({"getwindowfocus"})}) !=
         QString::number(m_process.processId()))
         xdotool({"windowactivate", "--sync", m_window});
     xdotool({"key", "--clearmodifiers", keys});
+    return true;
 }
 
-QImage GameProcess::screenshot() const
+bool GameProcess::type(const QString &text)
+{
+    xdotool({"type", "--delay", "30", text});
+    return true;
+}
+
+bool GameProcess::hasKeyboard() const
+{
+    return xdotool({"getwindowfocus"}) == m_window;
+}
+
+QImage GameProcess::screenshotOf(const QRect &screenArea) const
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     return screen
-        ->grabWindow(0, m_geometry.x(), m_geometry.y(), m_geometry.width(), m_geometry.height())
+        ->grabWindow(0, screenArea.x(), screenArea.y(), screenArea.width(), screenArea.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage GameProcess::saveScreenshot(const QString &name) const
+QImage GameProcess::saveScreenshotOf(const QRect &screenArea, const QString &name) const
 {
-    const QImage image = screenshot();
+    const QImage image = screenshotOf(screenArea);
     // The Windows build's run keeps its shots apart from this build's.
     const QString dir = qEnvironmentVariable("VORNAK_E2E_SHOTS", QStringLiteral(SCREENSHOT_DIR));
     QDir().mkpath(dir);
@@ -412,21 +394,11 @@ QImage GameProcess::saveScreenshot(const QString &name) const
 
 QRect GameProcess::waitForDialog(const QString &title)
 {
-    QString id;
-    if (!waitOnGame([&] { return !(id = windowOf(title, m_process.processId())).isEmpty(); },
-                    QStringLiteral("\"%1\"").arg(title)))
-        return {};
-    return focusedArea(id);
-}
-
-QRect GameProcess::waitForPrompt()
-{
+    // The word prompt has the game window's title: the dialog is the other one.
     QString id;
     if (!waitOnGame(
-            [&] {
-                return !(id = windowOf(promptTitle, m_process.processId(), m_window)).isEmpty();
-            },
-            QStringLiteral("the word prompt")))
+            [&] { return !(id = windowOf(title, m_process.processId(), m_window)).isEmpty(); },
+            QStringLiteral("\"%1\"").arg(title)))
         return {};
     return focusedArea(id);
 }
@@ -492,39 +464,8 @@ bool GameProcess::waitForIdle()
     return waitForChange(exitButton, before);
 }
 
-bool GameProcess::waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(pollMs);
-    }
-    return true;
-}
-
 bool GameProcess::waitForExit(int milliseconds)
 {
     // waitForFinished() is false for a process that has already finished.
     return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(milliseconds);
-}
-
-Ink inkIn(const QImage &image, const QRect &area)
-{
-    Ink ink;
-    bool inBand = false;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        int row = 0;
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 110)
-                ++row;
-        ink.pixels += row;
-        if (row > 0) {
-            ink.lastRow = y - area.top();
-            if (!inBand)
-                ++ink.bands;
-        }
-        inBand = row > 0;
-    }
-    return ink;
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "driver.h"
 #include "geometry.h"
 
 #include <QImage>
@@ -13,77 +14,53 @@
 
 #include <functional>
 
-// The built game, started as a person starts it and driven through the X
-// display with xdotool: real pointer moves, clicks, drags and keys.
-class GameProcess
+// The game on an X display (Xvfb under openbox), or the Windows build under
+// wine there, driven with xdotool: real pointer moves, clicks, drags and keys.
+class GameProcess : public Driver
 {
 public:
     // The "Make up Word" option and the Exit button, in layout pixels.
     static inline const QPoint makeUpWord = geometry::makeUpWord.center();
     static inline const QRect exitButton = geometry::exitButton;
-    // How often a wait looks again.
-    static constexpr int pollMs = 20;
-    // How long the game may go on changing nothing that a driver watches (its
-    // windows; on Wayland what its protocol log tells of its windows and keys)
-    // while the driver waits on it. The sanitizer build on 2 busy cores was
-    // silent for up to 12.7 s between Return on the word prompt and the
-    // question's title.
-    static constexpr int quietForMs = 30000;
-    // The word prompt is titled with the program's display name, as the game window is.
-    static inline const QString promptTitle = QStringLiteral("Vornak");
 
     // The game that the tests start: this build's, or the command that
     // VORNAK_E2E_GAME names (the Windows build under wine, for one).
     static QString game();
     // Starts the game, or another build of it, with these variables set.
     explicit GameProcess(const QStringList &environment = {}, const QString &binary = game());
-    ~GameProcess();
+    ~GameProcess() override;
 
-    // Waits until the game window is mapped and painted; false when it never is.
-    bool waitForWindow();
-    QRect geometry() const { return m_geometry; }
+    bool waitForWindow() override;
+    QRect geometry() const override { return m_geometry; }
     // The game window's X window id, once it has mapped.
     QString windowId() const { return m_window; }
     // Screen pixels per layout pixel: 2 at scale factor 2, 1.5 on a 144 DPI display.
     qreal scale() const { return m_scale; }
-    // A place or area in layout pixels, in the screenshot's pixels.
-    QPoint inShot(QPoint at) const;
-    QRect inShot(const QRect &area) const;
+    using Layout::inShot;
+    QPoint inShot(QPoint at) const override;
 
-    // Points are in the window's layout pixels (twips / 15 at 96 DPI). Neither
-    // waits for the game to act on the input; the caller waits for what it sees.
-    void click(QPoint at);
-    // A drag of the game's own; false if it never started or followed the pointer.
-    bool drag(QPoint from, QPoint to);
-    // Starts a Make up Word round: types the word into the prompt and answers
-    // the drag question (Yes: tiles) with the keyboard. True once the question
-    // has gone and the letters show; false if a dialog never shows.
-    bool startTypedRound(const QString &word, bool dragAndDrop);
-    // Waits until the round is on: the drag question has gone and the letters show.
-    bool waitForRound();
-    void key(const QString &keys);
-    QImage screenshot() const;
-    // Saves a screenshot under the build's screenshots folder, and returns it.
-    QImage saveScreenshot(const QString &name) const;
+    // xdotool gives no answer: these are true.
+    bool click(QPoint at) override;
+    bool drag(QPoint from, QPoint to) override;
+    bool key(const QString &keys) override;
+    bool type(const QString &text) override;
+    QImage screenshot() const override { return screenshotOf(m_geometry); }
+    QImage screenshotOf(const QRect &screenArea) const override;
+    QImage saveScreenshotOf(const QRect &screenArea, const QString &name) const override;
 
-    // Waits for the window with this exact title to map and take the keyboard
-    // focus, and gives its area; an invalid area once the game has gone
-    // quiet without it.
-    QRect waitForDialog(const QString &title);
-    // The word prompt: the game's other window with the game window's title.
-    QRect waitForPrompt();
+    QRect waitForDialog(const QString &title) override;
+    bool hasKeyboard() const override;
+    bool waitOnGame(const std::function<bool()> &condition, const QString &what) override;
     bool waitForDialogGone(const QString &title);
     // Waits until the area (layout pixels) of the screen differs from the shot.
     bool waitForChange(const QRect &area, const QImage &before);
     // Waits until everything the game was given before has shown on the screen.
     bool waitForIdle();
-    // Polls the condition until it holds or the deadline passes.
-    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000);
 
-    bool waitForExit(int milliseconds);
-    int exitCode() const { return m_process.exitCode(); }
+    bool waitForExit(int milliseconds) override;
+    int exitCode() const override { return m_process.exitCode(); }
+    bool crashed() const override { return m_process.exitStatus() == QProcess::CrashExit; }
     qint64 processId() const { return m_process.processId(); }
-    bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
 
     static QString xdotool(const QStringList &arguments, int timeoutMs = 10000);
     // A drag with the pointer between two points of the screen, from a window
@@ -106,21 +83,9 @@ private:
     bool dragInCursor(QPoint from, QPoint to);
     // Waits for the window to take the keyboard focus, and gives its area.
     QRect focusedArea(const QString &id);
-    // Polls the condition for as long as the game goes on making, mapping or
-    // dropping windows; false, with what was awaited and the windows seen,
-    // once none of them has changed for quietForMs.
-    bool waitOnGame(const std::function<bool()> &condition, const QString &what);
 
     QProcess m_process;
     QString m_window;
     QRect m_geometry;
     qreal m_scale = 1;
 };
-
-// Counts "ink" (dark) pixels and the separate bands of rows holding them.
-struct Ink {
-    int pixels = 0;
-    int bands = 0;
-    int lastRow = -1; // relative to the area's top
-};
-Ink inkIn(const QImage &image, const QRect &area);

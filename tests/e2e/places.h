@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "gameprocess.h"
+#include "driver.h"
 #include "geometry.h"
 
 #include <QColor>
@@ -19,16 +19,22 @@ namespace places
 
 using namespace geometry;
 
-template <class Game> bool isYellow(const Game &game, const QImage &shot, QPoint at)
+inline bool isYellow(const Layout &game, const QImage &shot, QPoint at)
 {
     const QColor c = shot.pixelColor(game.inShot(at));
     return c.red() > 240 && c.green() > 240 && c.blue() < 30;
 }
 
+// Whether the letter's button or tile shows it can be guessed: its caption is
+// dark, where a guessed one is grey.
+inline bool letterShown(const Driver &game, QChar c)
+{
+    return inkIn(game.screenshot(), game.inShot(letter(c).adjusted(4, 4, -4, -4))).pixels > 0;
+}
+
 // A screenshot of the board with the places blacked out whose look changes
 // under the pointer or with the focus, for a test that compares boards.
-template <class Game>
-QImage boardWithout(const Game &game, QImage shot, std::initializer_list<QRect> changing)
+inline QImage boardWithout(const Layout &game, QImage shot, std::initializer_list<QRect> changing)
 {
     QPainter painter(&shot);
     for (const QRect &place : changing)
@@ -38,7 +44,7 @@ QImage boardWithout(const Game &game, QImage shot, std::initializer_list<QRect> 
 
 // Whether a drawn line or outline passes within a pixel of the point, given in
 // twips of the drawing area.
-template <class Game> bool drawnNear(const Game &game, const QImage &shot, QPoint twips)
+inline bool drawnNear(const Layout &game, const QImage &shot, QPoint twips)
 {
     const QPoint p = pictureInner + QPoint(qRound(twips.x() / double(twipsPerPixel)),
                                            qRound(twips.y() / double(twipsPerPixel)));
@@ -48,7 +54,7 @@ template <class Game> bool drawnNear(const Game &game, const QImage &shot, QPoin
 // What is wrong with the whole figure under the gallows, or "" when it is all
 // there: each line drawn at its middle and its end, the head's outline at its
 // top, sides and bottom and not filled.
-template <class Game> QString figureFault(const Game &game, const QImage &shot)
+inline QString figureFault(const Layout &game, const QImage &shot)
 {
     auto missing = [&](QPoint at) {
         return drawnNear(game, shot, at)

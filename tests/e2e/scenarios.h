@@ -3,88 +3,27 @@
 
 #pragma once
 
-// The rounds a player plays end to end, written once and run by each
-// desktop's driver: GameProcess on X11 (tst_e2e_start, tst_e2e_round and
-// the others of tests/e2e), WaylandGame on sway (tst_wayland) and
-// DesktopGame under mutter and KWin (tst_wayland_desktop). Each scenario
-// takes the game with its window shown, and a tag that its screenshots'
-// names begin with.
+// The rounds a player plays end to end, written once against the Driver
+// (driver.h) and run by each desktop's: GameProcess on X11 and under wine
+// (tst_e2e_start, tst_e2e_round and the others of tests/e2e), WaylandGame
+// on sway (tst_wayland), and DesktopGame under KWin, mutter and GNOME Shell
+// (tst_wayland_desktop). Each scenario takes the game with its window
+// shown, and a tag that its screenshots' names begin with.
 
-#include "gameprocess.h"
+#include "driver.h"
 #include "places.h"
 
 #include <QElapsedTimer>
-#include <QJsonObject>
 #include <QTest>
 
-#include <type_traits>
+#include <iterator>
 
 namespace scenarios
 {
 
 using namespace places;
 
-// Where the two drivers differ: X11's input gives no answer, Wayland's says
-// whether the hand took it; a dialog is an area on X11 and the compositor's
-// node on Wayland.
-template <class Game> bool click(Game &game, QPoint at)
-{
-    if constexpr (std::is_void_v<decltype(game.click(at))>) {
-        game.click(at);
-        return true;
-    } else {
-        return game.click(at);
-    }
-}
-
-template <class Game> bool key(Game &game, const QString &keys)
-{
-    if constexpr (std::is_void_v<decltype(game.key(keys))>) {
-        game.key(keys);
-        return true;
-    } else {
-        return game.key(keys);
-    }
-}
-
-inline bool shown(const QRect &dialog)
-{
-    return dialog.isValid();
-}
-
-inline bool shown(const QJsonObject &dialog)
-{
-    return !dialog.isEmpty();
-}
-
-template <class Game> bool promptShows(Game &game)
-{
-    if constexpr (requires { game.waitForPrompt(); })
-        return shown(game.waitForPrompt());
-    else
-        return shown(game.waitForDialog(GameProcess::promptTitle));
-}
-
-// Whether the letter's button or tile shows it can be guessed: its caption is
-// dark, where a guessed one is grey.
-template <class Game> bool letterShown(const Game &game, QChar c)
-{
-    return inkIn(game.screenshot(), game.inShot(letter(c).adjusted(4, 4, -4, -4))).pixels > 0;
-}
-
-// The round is on once its letters show and the game window has the keyboard again.
-template <class Game> bool roundShows(Game &game)
-{
-    if constexpr (requires { game.waitForRound(); })
-        return game.waitForRound();
-    else
-        return GameProcess::waitFor([&] {
-            return letterShown(game, u'A') &&
-                   game.window().value(QStringLiteral("focused")).toBool();
-        });
-}
-
-template <class Game> bool allYellow(const Game &game, int count)
+inline bool allYellow(const Driver &game, int count)
 {
     const QImage shot = game.screenshot();
     for (int i = 0; i < count; ++i)
@@ -94,20 +33,20 @@ template <class Game> bool allYellow(const Game &game, int count)
 }
 
 // A guess by a click on the letter's button, done when the button shows guessed.
-template <class Game> bool clickLetter(Game &game, QChar c)
+inline bool clickLetter(Driver &game, QChar c)
 {
-    return letterShown(game, c) && click(game, letterCentre(c)) &&
-           GameProcess::waitFor([&] { return !letterShown(game, c); });
+    return letterShown(game, c) && game.click(letterCentre(c)) &&
+           Driver::waitFor([&] { return !letterShown(game, c); });
 }
 
 // A guess by dropping the letter's tile on a slot, done when the tile shows guessed.
-template <class Game> bool dropLetter(Game &game, QChar c, int slot)
+inline bool dropLetter(Driver &game, QChar c, int slot)
 {
     return letterShown(game, c) && game.drag(letterCentre(c), slotCentre(slot)) &&
-           GameProcess::waitFor([&] { return !letterShown(game, c); });
+           Driver::waitFor([&] { return !letterShown(game, c); });
 }
 
-template <class Game> int resultInk(const Game &game, const QImage &shot)
+inline int resultInk(const Driver &game, const QImage &shot)
 {
     return inkIn(shot, game.inShot(result)).pixels;
 }
@@ -119,7 +58,7 @@ inline const QRect headArea(pictureInner + QPoint(100, 40), QSize(80, 80));
 
 // The start window shows whole: the prompt's three lines, the frame's
 // caption and its two two-line options, Exit and Reset.
-template <class Game> void startWindowWhole(const Game &game, const QImage &shot)
+inline void startWindowWhole(const Layout &game, const QImage &shot)
 {
     const QRect promptBox = game.inShot(prompt);
     const Ink promptInk = inkIn(shot, promptBox);
@@ -143,7 +82,7 @@ template <class Game> void startWindowWhole(const Game &game, const QImage &shot
 // end at all fails here.
 constexpr int endsWithinMs = 60000;
 
-template <class Game> void endsWithStatusZero(Game &game)
+inline void endsWithStatusZero(Driver &game)
 {
     QElapsedTimer ending;
     ending.start();
@@ -157,11 +96,11 @@ template <class Game> void endsWithStatusZero(Game &game)
 // answered. The game is the probe build that has lost its first letter
 // button (GONE_PROBE, VORNAK_GONE_CONTROL=cmdLetter): Reset uses every letter
 // button, so Alt+R makes the error; its report is titled as the window.
-template <class Game> void runtimeErrorEndsWithStatusOne(Game &game)
+inline void runtimeErrorEndsWithStatusOne(Driver &game)
 {
-    QVERIFY(key(game, QStringLiteral("alt+r")));
-    QVERIFY(promptShows(game));
-    QVERIFY(key(game, QStringLiteral("Return")));
+    QVERIFY(game.key(QStringLiteral("alt+r")));
+    QVERIFY(game.waitForPrompt().isValid());
+    QVERIFY(game.key(QStringLiteral("Return")));
     QVERIFY(game.waitForExit(endsWithinMs));
     QVERIFY(!game.crashed());
     QCOMPARE(game.exitCode(), 1);
@@ -169,7 +108,7 @@ template <class Game> void runtimeErrorEndsWithStatusOne(Game &game)
 
 // Won by clicks, two misses on the way; the board clears six seconds after
 // the win, and Alt+E ends the program with status 0.
-template <class Game> void wonWithClicksThenCleared(Game &game, const QString &tag)
+inline void wonWithClicksThenCleared(Driver &game, const QString &tag)
 {
     QVERIFY(game.startTypedRound(QStringLiteral("Prolt"), false));
     for (QChar c : QStringLiteral("PZOX"))
@@ -180,8 +119,8 @@ template <class Game> void wonWithClicksThenCleared(Game &game, const QString &t
     QCOMPARE(resultInk(game, game.screenshot()), 0);
     QElapsedTimer sinceClick;
     sinceClick.start();
-    QVERIFY(click(game, letterCentre(u'T')));
-    QVERIFY(GameProcess::waitFor([&] { return allYellow(game, 5); }));
+    QVERIFY(game.click(letterCentre(u'T')));
+    QVERIFY(Driver::waitFor([&] { return allYellow(game, 5); }));
     QElapsedTimer sinceWinShown;
     sinceWinShown.start();
     const QImage won = game.saveScreenshot(tag + QStringLiteral("won-with-clicks"));
@@ -189,7 +128,7 @@ template <class Game> void wonWithClicksThenCleared(Game &game, const QString &t
 
     // Not before the click plus six seconds, and soon after the win showed
     // plus six seconds.
-    QVERIFY(GameProcess::waitFor(
+    QVERIFY(Driver::waitFor(
         [&] { return !isYellow(game, game.screenshot(), slotCorner(0)); }, 12000));
     const qint64 afterClick = sinceClick.elapsed();
     const qint64 afterShown = sinceWinShown.elapsed();
@@ -197,18 +136,18 @@ template <class Game> void wonWithClicksThenCleared(Game &game, const QString &t
           afterShown);
     QVERIFY2(afterClick >= 5990, qPrintable(QString::number(afterClick)));
     QVERIFY2(afterShown < 6750, qPrintable(QString::number(afterShown)));
-    QVERIFY(GameProcess::waitFor([&] {
+    QVERIFY(Driver::waitFor([&] {
         const QImage shot = game.screenshot();
         return resultInk(game, shot) == 0 && inkIn(shot, game.inShot(drawingArea)).pixels == 0;
     }));
     game.saveScreenshot(tag + QStringLiteral("cleared-after-win"));
-    QVERIFY(key(game, QStringLiteral("alt+e")));
+    QVERIFY(game.key(QStringLiteral("alt+e")));
     endsWithStatusZero(game);
 }
 
 // Won by drags: a tile dropped where the head would be drawn is no guess and
 // stays in play; each tile dropped on any slot fills its own letter's slots.
-template <class Game> void wonByDragAndDrop(Game &game, const QString &tag)
+inline void wonByDragAndDrop(Driver &game, const QString &tag)
 {
     QVERIFY(game.startTypedRound(QStringLiteral("Quesk"), true));
     QVERIFY(game.drag(letterCentre(u'Z'), headArea.center()));
@@ -222,20 +161,20 @@ template <class Game> void wonByDragAndDrop(Game &game, const QString &tag)
             QCOMPARE(inkIn(game.screenshot(), game.inShot(headArea)).pixels, 0);
         }
     }
-    QVERIFY(GameProcess::waitFor([&] { return allYellow(game, 5); }));
+    QVERIFY(Driver::waitFor([&] { return allYellow(game, 5); }));
     const QImage won = game.saveScreenshot(tag + QStringLiteral("won-by-drag"));
     QVERIFY(resultInk(game, won) > 50); // "You Win"
     QCOMPARE(inkIn(won, game.inShot(headArea)).pixels, 0);
 }
 
 // Lost by six misses: "You Lose", and the whole figure under the gallows.
-template <class Game> void lost(Game &game, const QString &tag)
+inline void lost(Driver &game, const QString &tag)
 {
     QVERIFY(game.startTypedRound(QStringLiteral("Prolt"), false));
     for (QChar c : QStringLiteral("ABCDEF"))
         QVERIFY2(clickLetter(game, c), qPrintable(QString(c)));
     const Shape &rightArm = figure[5];
-    QVERIFY(GameProcess::waitFor([&] {
+    QVERIFY(Driver::waitFor([&] {
         const QImage shot = game.screenshot();
         return resultInk(game, shot) > 50 && drawnNear(game, shot, rightArm.to);
     }));
@@ -247,33 +186,58 @@ template <class Game> void lost(Game &game, const QString &tag)
 
 // Cancelling the word prompt leads to the play-again question, which takes
 // the keyboard; No ends the program with status 0.
-template <class Game> void cancelThenNoEnds(Game &game, const QString &tag)
+inline void cancelThenNoEnds(Driver &game, const QString &tag)
 {
-    QVERIFY(click(game, makeUpWord.center()));
-    QVERIFY(promptShows(game));
-    QVERIFY(key(game, QStringLiteral("Escape")));
-    QVERIFY(shown(game.waitForDialog(QStringLiteral("Selection"))));
-    QVERIFY(key(game, QStringLiteral("Return")));
-    const auto question = game.waitForDialog(QStringLiteral("Player"));
-    QVERIFY(shown(question));
-    if constexpr (std::is_same_v<std::decay_t<decltype(question)>, QJsonObject>)
-        Game::screenshotOf(Game::rectOf(question, "rect"))
-            .save(QStringLiteral(SCREENSHOT_DIR "/wayland-%1play-again-question.png").arg(tag));
-    else
-        game.saveScreenshot(tag + QStringLiteral("play-again-question"));
-    QVERIFY(key(game, QStringLiteral("alt+n")));
+    QVERIFY(game.click(makeUpWord.center()));
+    QVERIFY(game.waitForPrompt().isValid());
+    QVERIFY(game.key(QStringLiteral("Escape")));
+    QVERIFY(game.waitForDialog(QStringLiteral("Selection")).isValid());
+    QVERIFY(game.key(QStringLiteral("Return")));
+    const QRect question = game.waitForDialog(QStringLiteral("Player"));
+    QVERIFY(question.isValid());
+    game.saveScreenshotOf(question, tag + QStringLiteral("play-again-question"));
+    QVERIFY(game.key(QStringLiteral("alt+n")));
     endsWithStatusZero(game);
 }
 
 // A click on Exit, in the middle of a round, ends the program with status 0.
-template <class Game> void exitButtonEnds(Game &game)
+inline void exitButtonEnds(Driver &game)
 {
-    QVERIFY(click(game, randomFile.center()));
-    QVERIFY(shown(game.waitForDialog(QStringLiteral("Selection"))));
-    QVERIFY(key(game, QStringLiteral("Return")));
-    QVERIFY(roundShows(game));
-    QVERIFY(click(game, exitButton.center()));
+    QVERIFY(game.click(randomFile.center()));
+    QVERIFY(game.waitForDialog(QStringLiteral("Selection")).isValid());
+    QVERIFY(game.key(QStringLiteral("Return")));
+    QVERIFY(game.waitForRound());
+    QVERIFY(game.click(exitButton.center()));
     endsWithStatusZero(game);
+}
+
+// The rounds above that every desktop's test plays the same way, each in a
+// game of its own with its window shown: a data table's rows, which the
+// test's slot plays with playRow.
+struct Played {
+    const char *name;
+    void (*play)(Driver &game, const QString &tag);
+};
+
+inline const Played played[] = {
+    {"won with clicks then cleared", wonWithClicksThenCleared},
+    {"won by drag and drop", wonByDragAndDrop},
+    {"lost", lost},
+    {"cancel then No ends", cancelThenNoEnds},
+    {"Exit button ends", [](Driver &game, const QString &) { exitButtonEnds(game); }},
+};
+
+inline void addPlayedRows()
+{
+    QTest::addColumn<int>("round");
+    for (int i = 0; i < int(std::size(played)); ++i)
+        QTest::newRow(played[i].name) << i;
+}
+
+inline void playRow(Driver &game, const QString &tag)
+{
+    QFETCH(int, round);
+    played[round].play(game, tag);
 }
 
 } // namespace scenarios

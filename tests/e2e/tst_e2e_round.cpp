@@ -19,28 +19,24 @@ class TestE2ERound : public QObject
 {
     Q_OBJECT
 private slots:
-    void wonWithClicksThenCleared();
-    void wonByDragAndDrop();
+    void played_data();
+    void played();
     void firstAndLastLettersAndSlots_data();
     void firstAndLastLettersAndSlots();
-    void lost();
-    void cancelThenNoEnds();
     void returnPressesTheFocusedButton();
     void heldSpaceDropsOneTile();
 };
 
-void TestE2ERound::wonWithClicksThenCleared()
+void TestE2ERound::played_data()
 {
-    GameProcess game;
-    QVERIFY(game.waitForWindow());
-    scenarios::wonWithClicksThenCleared(game, dpiTag);
+    addPlayedRows();
 }
 
-void TestE2ERound::wonByDragAndDrop()
+void TestE2ERound::played()
 {
     GameProcess game;
     QVERIFY(game.waitForWindow());
-    scenarios::wonByDragAndDrop(game, dpiTag);
+    playRow(game, dpiTag);
 }
 
 void TestE2ERound::firstAndLastLettersAndSlots_data()
@@ -78,20 +74,6 @@ void TestE2ERound::firstAndLastLettersAndSlots()
     QVERIFY(game.waitFor([&] { return allYellow(game, 10); }));
     game.saveScreenshot(dpiTag +
                         QStringLiteral("won-ten-by-%1").arg(dragAndDrop ? "drag" : "click"));
-}
-
-void TestE2ERound::lost()
-{
-    GameProcess game;
-    QVERIFY(game.waitForWindow());
-    scenarios::lost(game, dpiTag);
-}
-
-void TestE2ERound::cancelThenNoEnds()
-{
-    GameProcess game;
-    QVERIFY(game.waitForWindow());
-    scenarios::cancelThenNoEnds(game, dpiTag);
 }
 
 // Return presses the button that has the focus, as Space does: on a letter

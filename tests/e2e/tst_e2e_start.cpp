@@ -24,7 +24,6 @@ private slots:
     void questionsOfferNoClose();
     void windowIconIsTheShippedPicture();
     void closeBoxEnds();
-    void exitButtonEnds();
     void runtimeErrorEnds();
 };
 
@@ -239,14 +238,6 @@ void TestE2EStart::closeBoxEnds()
     QVERIFY(game.waitForExit(5000));
     QVERIFY(!game.crashed());
     QCOMPARE(game.exitCode(), 0);
-}
-
-// A click on Exit, in the middle of a round, ends the program with status 0.
-void TestE2EStart::exitButtonEnds()
-{
-    GameProcess game;
-    QVERIFY(game.waitForWindow());
-    scenarios::exitButtonEnds(game);
 }
 
 void TestE2EStart::runtimeErrorEnds()

@@ -1,25 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// KWin's fake input device, worked as a hand would, one command a line from
-// standard input, with the same commands and answers as virtualinput:
-//   move X Y        the pointer to that place of the screen (logical pixels)
-//   down | up       the left button
-//   key [MOD+]NAME  one key by its keysym name, as in alt+e or super+Prior
-//   type TEXT       the text, key by key
-// KWin reads the keys with its own keymap, a plain US one as here.
+// KWin's fake input device, worked as a hand would, with the commands and
+// answers of handcommands.h. KWin reads the keys with its own keymap, a plain US one as here.
 //   fakeinput
 
 #include "fake-input-client-protocol.h"
 
-#include "keyboardmap.h"
+#include "handcommands.h"
 
 #include <linux/input-event-codes.h>
 #include <wayland-client.h>
 
 #include <cstdio>
-#include <iostream>
-#include <sstream>
 #include <string>
 
 namespace
@@ -46,7 +39,7 @@ void withdraw(void *, wl_registry *, uint32_t) {}
 
 const wl_registry_listener registryListener{announce, withdraw};
 
-class Hand
+class Hand : public HandCommands
 {
 public:
     Hand(wl_display *display, org_kde_kwin_fake_input *input) : m_display(display), m_input(input)
@@ -56,52 +49,38 @@ public:
 
     bool isReady() const { return m_map.isValid(); }
 
-    // Runs one command line; the answer's text, empty when it went well.
-    std::string run(const std::string &line)
+protected:
+    std::string move(double x, double y) override
     {
-        std::istringstream words(line);
-        std::string verb;
-        words >> verb;
-        if (verb == "move") {
-            double x = -1, y = -1;
-            words >> x >> y;
-            if (x < 0 || y < 0)
-                return "outside the screen";
-            org_kde_kwin_fake_input_pointer_motion_absolute(m_input, wl_fixed_from_double(x),
-                                                            wl_fixed_from_double(y));
-        } else if (verb == "down" || verb == "up") {
-            org_kde_kwin_fake_input_button(m_input, BTN_LEFT,
-                                           verb == "down" ? WL_POINTER_BUTTON_STATE_PRESSED
-                                                          : WL_POINTER_BUTTON_STATE_RELEASED);
-        } else if (verb == "key" || verb == "type") {
-            const std::string rest =
-                line.size() > verb.size() + 1 ? line.substr(verb.size() + 1) : std::string();
-            const auto strokes = verb == "key" ? m_map.chordStrokes(rest) : m_map.textStrokes(rest);
-            if (!strokes)
-                return "cannot " + verb + ": " + rest;
-            for (const KeyboardMap::Stroke &stroke : *strokes)
-                press(stroke.held, stroke.key);
-        } else {
-            return "unknown command: " + verb;
-        }
+        org_kde_kwin_fake_input_pointer_motion_absolute(m_input, wl_fixed_from_double(x),
+                                                        wl_fixed_from_double(y));
+        return {};
+    }
+
+    std::string button(bool down) override
+    {
+        org_kde_kwin_fake_input_button(m_input, BTN_LEFT,
+                                       down ? WL_POINTER_BUTTON_STATE_PRESSED
+                                            : WL_POINTER_BUTTON_STATE_RELEASED);
+        return {};
+    }
+
+    std::string keyCode(uint32_t code, bool down) override
+    {
+        org_kde_kwin_fake_input_keyboard_key(m_input, code,
+                                             down ? WL_KEYBOARD_KEY_STATE_PRESSED
+                                                  : WL_KEYBOARD_KEY_STATE_RELEASED);
+        return {};
+    }
+
+    std::string taken() override
+    {
         return wl_display_roundtrip(m_display) < 0 ? "the compositor went away" : "";
     }
 
 private:
-    // Modifier keys are held down around the key, as a hand holds them.
-    void press(const std::vector<uint32_t> &held, uint32_t key)
-    {
-        for (const uint32_t k : held)
-            org_kde_kwin_fake_input_keyboard_key(m_input, k, WL_KEYBOARD_KEY_STATE_PRESSED);
-        org_kde_kwin_fake_input_keyboard_key(m_input, key, WL_KEYBOARD_KEY_STATE_PRESSED);
-        org_kde_kwin_fake_input_keyboard_key(m_input, key, WL_KEYBOARD_KEY_STATE_RELEASED);
-        for (auto k = held.rbegin(); k != held.rend(); ++k)
-            org_kde_kwin_fake_input_keyboard_key(m_input, *k, WL_KEYBOARD_KEY_STATE_RELEASED);
-    }
-
     wl_display *m_display;
     org_kde_kwin_fake_input *m_input;
-    KeyboardMap m_map;
 };
 
 } // namespace
@@ -132,11 +111,7 @@ int main(int argc, char **)
             std::fprintf(stderr, "fakeinput: no keymap\n");
             status = 1;
         } else {
-            std::cout << "ready" << std::endl;
-            for (std::string line; std::getline(std::cin, line);) {
-                const std::string error = hand.run(line);
-                std::cout << (error.empty() ? "ok" : "error " + error) << std::endl;
-            }
+            hand.serve();
         }
         org_kde_kwin_fake_input_destroy(globals.input);
     }

@@ -1,12 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Mutter's remote desktop, worked as a hand would, one command a line from
-// standard input, with the commands and answers of virtualinput and one more:
-//   move X Y        the pointer to that place of the screen
-//   down | up       the left button
-//   key [MOD+]NAME  one key by its keysym name, as in alt+e or super+Up
-//   type TEXT       the text, key by key
+// Mutter's remote desktop, worked as a hand would, with the commands and
+// answers of handcommands.h and one more:
 //   shot FILE       the screen as it is now, into FILE (PPM)
 // Mutter ends a remote desktop session when the client that made it leaves
 // the bus, so this helper holds the session for the whole test run. Absolute
@@ -14,7 +10,7 @@
 // screenshots, read from PipeWire by GStreamer.
 //   remotedesktop WIDTH HEIGHT
 
-#include "keyboardmap.h"
+#include "handcommands.h"
 
 #include <linux/input-event-codes.h>
 #include <signal.h>
@@ -121,7 +117,7 @@ private:
     std::vector<uchar> m_frame;
 };
 
-class Hand : public QObject
+class Hand : public QObject, public HandCommands
 {
     Q_OBJECT
 public:
@@ -169,42 +165,37 @@ public:
         if (m_frames->latest().isNull())
             return fail("no frame from the screen cast (gstreamer1.0-pipewire?)", QString());
         // Mutter drops the first key of a fresh session: a Shift on its own.
-        key(KEY_LEFTSHIFT, true);
-        key(KEY_LEFTSHIFT, false);
+        keyCode(KEY_LEFTSHIFT, true);
+        keyCode(KEY_LEFTSHIFT, false);
         return true;
     }
 
-    // Runs one command line; the answer's text, empty when it went well.
-    std::string run(const std::string &line)
+protected:
+    std::string move(double x, double y) override
     {
-        std::istringstream words(line);
-        std::string verb;
-        words >> verb;
-        if (verb == "move") {
-            double x = -1, y = -1;
-            words >> x >> y;
-            // The stream's own pixels: the output's, scale times the logical ones.
-            return call(QStringLiteral("NotifyPointerMotionAbsolute"),
-                        {m_stream, (x + 0.5) * m_scale, (y + 0.5) * m_scale});
-        } else if (verb == "down" || verb == "up") {
-            return call(QStringLiteral("NotifyPointerButton"), {int(BTN_LEFT), verb == "down"});
-        } else if (verb == "key" || verb == "type") {
-            const std::string rest =
-                line.size() > verb.size() + 1 ? line.substr(verb.size() + 1) : std::string();
-            const auto strokes = verb == "key" ? m_map.chordStrokes(rest) : m_map.textStrokes(rest);
-            if (!strokes)
-                return "cannot " + verb + ": " + rest;
-            for (const KeyboardMap::Stroke &stroke : *strokes)
-                if (const std::string error = press(stroke.held, stroke.key); !error.empty())
-                    return error;
-        } else if (verb == "shot") {
-            std::string file;
-            words >> file;
-            if (!m_frames->latest().save(QString::fromStdString(file), "PPM"))
-                return "cannot write " + file;
-        } else {
-            return "unknown command: " + verb;
-        }
+        // The stream's own pixels: the output's, scale times the logical ones.
+        return call(QStringLiteral("NotifyPointerMotionAbsolute"),
+                    {m_stream, (x + 0.5) * m_scale, (y + 0.5) * m_scale});
+    }
+
+    std::string button(bool down) override
+    {
+        return call(QStringLiteral("NotifyPointerButton"), {int(BTN_LEFT), down});
+    }
+
+    std::string keyCode(uint32_t code, bool down) override
+    {
+        return call(QStringLiteral("NotifyKeyboardKeycode"), {code, down});
+    }
+
+    std::string command(const std::string &verb, std::istringstream &words) override
+    {
+        if (verb != "shot")
+            return HandCommands::command(verb, words);
+        std::string file;
+        words >> file;
+        if (!m_frames->latest().save(QString::fromStdString(file), "PPM"))
+            return "cannot write " + file;
         return {};
     }
 
@@ -225,25 +216,6 @@ private:
                                                           : std::string();
     }
 
-    std::string key(uint32_t code, bool pressed)
-    {
-        return call(QStringLiteral("NotifyKeyboardKeycode"), {code, pressed});
-    }
-
-    // Modifier keys are held down around the key, as a hand holds them.
-    std::string press(const std::vector<uint32_t> &held, uint32_t code)
-    {
-        std::string error;
-        for (const uint32_t k : held)
-            error += key(k, true);
-        error += key(code, true);
-        error += key(code, false);
-        for (auto k = held.rbegin(); k != held.rend(); ++k)
-            error += key(*k, false);
-        return error;
-    }
-
-    KeyboardMap m_map;
     std::unique_ptr<QDBusInterface> m_session;
     QString m_stream;
     uint m_node = 0;
@@ -263,11 +235,7 @@ int main(int argc, char **argv)
     Hand hand;
     if (!hand.start(std::atoi(argv[1]), std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 1))
         return 1;
-    std::cout << "ready" << std::endl;
-    for (std::string line; std::getline(std::cin, line);) {
-        const std::string error = hand.run(line);
-        std::cout << (error.empty() ? "ok" : "error " + error) << std::endl;
-    }
+    hand.serve();
     return 0;
 }
 

@@ -29,11 +29,8 @@ private slots:
     void cleanupTestCase();
     void startWindow();
     void closeBoxEnds();
-    void exitButtonEnds();
-    void wonWithClicksThenCleared();
-    void wonByDragAndDrop();
-    void lost();
-    void cancelThenNoEnds();
+    void played_data();
+    void played();
     void runtimeErrorEnds();
 
 private:
@@ -86,47 +83,23 @@ void TestWayland::closeBoxEnds()
     QCOMPARE(game.exitCode(), 0);
 }
 
-void TestWayland::exitButtonEnds()
+void TestWayland::played_data()
+{
+    addPlayedRows();
+}
+
+void TestWayland::played()
 {
     WaylandGame game(*m_hand);
     QVERIFY(game.waitForWindow());
-    scenarios::exitButtonEnds(game);
-}
-
-void TestWayland::wonWithClicksThenCleared()
-{
-    WaylandGame game(*m_hand);
-    QVERIFY(game.waitForWindow());
-    scenarios::wonWithClicksThenCleared(game, tag(game, QString()));
-}
-
-void TestWayland::wonByDragAndDrop()
-{
-    // The drags wait on the compositor's answers in the game's protocol log.
-    WaylandGame game(*m_hand, {"WAYLAND_DEBUG=client"});
-    QVERIFY(game.waitForWindow());
-    scenarios::wonByDragAndDrop(game, tag(game, QString()));
-}
-
-void TestWayland::lost()
-{
-    WaylandGame game(*m_hand);
-    QVERIFY(game.waitForWindow());
-    scenarios::lost(game, tag(game, QString()));
-}
-
-void TestWayland::cancelThenNoEnds()
-{
-    WaylandGame game(*m_hand);
-    QVERIFY(game.waitForWindow());
-    scenarios::cancelThenNoEnds(game, tag(game, QString()));
+    playRow(game, tag(game, QString()));
 }
 
 // After a Wayland session the program ends without Qt's teardown, with the
 // status that the session left.
 void TestWayland::runtimeErrorEnds()
 {
-    WaylandGame game(*m_hand, {"VORNAK_GONE_CONTROL=cmdLetter"}, {}, QStringLiteral(GONE_PROBE));
+    WaylandGame game(*m_hand, {"VORNAK_GONE_CONTROL=cmdLetter"}, QStringLiteral(GONE_PROBE));
     QVERIFY(game.waitForWindow());
     scenarios::runtimeErrorEndsWithStatusOne(game);
 }

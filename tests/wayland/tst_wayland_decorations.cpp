@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gameprocess.h" // inkIn
+#include "driver.h" // inkIn
 #include "virtualhand.h"
 #include "waylandgame.h"
 
@@ -87,7 +87,7 @@ void TestWaylandDecorations::maximiseChangesNothing()
     QCOMPARE(before.size(), QSize(482, 456));
     if (game.clientDecorated()) {
         const QRect maximise = game.titleButton(1);
-        const QImage button = WaylandGame::screenshotOf(maximise);
+        const QImage button = game.screenshotOf(maximise);
         QVERIFY2(inkIn(button, button.rect()).pixels > 0, "no maximise button drawn");
         const qsizetype mark = game.protocolLog().size();
         QVERIFY(game.clickOnScreen(maximise.center()));

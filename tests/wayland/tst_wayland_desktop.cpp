@@ -146,11 +146,8 @@ private slots:
     void dialogsBelongToTheWindow();
     void playAgainQuestionBelongsToTheWindow();
     void closeBoxEnds();
-    void exitButtonEnds();
-    void wonWithClicksThenCleared();
-    void wonByDragAndDrop();
-    void lost();
-    void cancelThenNoEnds();
+    void played_data();
+    void played();
 
 private:
     std::unique_ptr<Desktop> m_desktop;
@@ -178,7 +175,7 @@ void TestWaylandDesktop::cleanupTestCase()
 // status 0.
 void TestWaylandDesktop::startWindow()
 {
-    DesktopGame game(*m_desktop, m_desktop->tag());
+    DesktopGame game(*m_desktop);
     QVERIFY(game.waitForWindow());
     const DesktopWindow w = *game.window();
     qInfo("client area %d x %d at %d,%d in a frame of %d x %d, output scale %g", w.client.width(),
@@ -212,7 +209,7 @@ void TestWaylandDesktop::startWindow()
 // maximise key, leave the fixed window's size as it is.
 void TestWaylandDesktop::maximiseLeavesSize()
 {
-    DesktopGame game(*m_desktop, m_desktop->tag());
+    DesktopGame game(*m_desktop);
     QVERIFY(game.waitForWindow());
     const DesktopWindow before = *game.window();
     const QSize drawn = largestBuffer(game.protocolLog());
@@ -226,20 +223,20 @@ void TestWaylandDesktop::maximiseLeavesSize()
         VirtualHand &hand = m_desktop->hand();
         const QPoint at = titleBar(before).center();
         QVERIFY(hand.send(QStringLiteral("move %1 %2").arg(at.x()).arg(at.y())));
-        QVERIFY(GameProcess::waitFor([&] { return pointerEnters(game.protocolLog()) > 0; }));
+        QVERIFY(Driver::waitFor([&] { return pointerEnters(game.protocolLog()) > 0; }));
         const qsizetype enters = pointerEnters(game.protocolLog());
         QVERIFY(hand.send(QStringLiteral("down")) && hand.send(QStringLiteral("up")));
-        QVERIFY(GameProcess::waitFor([&] { return pointerEnters(game.protocolLog()) > enters; }));
+        QVERIFY(Driver::waitFor([&] { return pointerEnters(game.protocolLog()) > enters; }));
         QVERIFY(game.clickOnScreen(at));
         QVERIFY(
-            GameProcess::waitFor([&] { return game.protocolLog().contains(".set_maximized("); }));
+            Driver::waitFor([&] { return game.protocolLog().contains(".set_maximized("); }));
     } else if (titleButtons(m_desktop->grab(titleBar(before))) > 1) {
         // Qt 6.4's plain title bar takes no double-click; where it offers
         // more than its close box, the next one maximises, by asking the
         // compositor.
         QVERIFY(game.clickOnScreen(m_desktop->closeBox(before) - QPoint(qtButtonPitch, 0)));
         QVERIFY(
-            GameProcess::waitFor([&] { return game.protocolLog().contains(".set_maximized("); }));
+            Driver::waitFor([&] { return game.protocolLog().contains(".set_maximized("); }));
     }
     QVERIFY(game.key(m_desktop->maximiseKey()));
     // Settled once it holds still and still shows its start prompt.
@@ -258,22 +255,22 @@ void TestWaylandDesktop::maximiseLeavesSize()
 // the game window's Exit does nothing while the word prompt is open.
 void TestWaylandDesktop::dialogsBelongToTheWindow()
 {
-    DesktopGame game(*m_desktop, m_desktop->tag());
+    DesktopGame game(*m_desktop);
     QVERIFY(game.waitForWindow());
     const DesktopWindow main = *game.window();
 
     QVERIFY(game.click(makeUpWord.center()));
-    checkDialog(*m_desktop, game, main, GameProcess::promptTitle);
+    checkDialog(*m_desktop, game, main, Driver::promptTitle);
     if (QTest::currentTestFailed())
         return;
     // Were the prompt not modal, this would end the game, and no question
     // would follow. The compositor may give the game window the keyboard; a
     // click on the prompt gives it back.
     QVERIFY(game.clickOnScreen(main.client.topLeft() + exitButton.center()));
-    QVERIFY(game.clickOnScreen(game.findDialog(GameProcess::promptTitle)->client.center()));
-    QVERIFY(!game.waitForDialog(GameProcess::promptTitle).isEmpty());
+    QVERIFY(game.clickOnScreen(game.findDialog(Driver::promptTitle)->client.center()));
+    QVERIFY(!game.waitForDialog(Driver::promptTitle).isEmpty());
     QVERIFY(game.type(QStringLiteral("Quesk")));
-    QVERIFY(!game.answerPrompt().isEmpty());
+    QVERIFY(game.answerPrompt());
     checkDialog(*m_desktop, game, main, QStringLiteral("Selection"));
     if (QTest::currentTestFailed())
         return;
@@ -286,7 +283,7 @@ void TestWaylandDesktop::dialogsBelongToTheWindow()
 
 void TestWaylandDesktop::playAgainQuestionBelongsToTheWindow()
 {
-    DesktopGame game(*m_desktop, m_desktop->tag());
+    DesktopGame game(*m_desktop);
     QVERIFY(game.waitForWindow());
     // Taken while the game is idle: under mutter the hand finds a window by the
     // game hearing the pointer over it, and right after Return the sanitizer
@@ -294,7 +291,7 @@ void TestWaylandDesktop::playAgainQuestionBelongsToTheWindow()
     const std::optional<DesktopWindow> main = game.window();
     QVERIFY(main);
     QVERIFY(game.click(makeUpWord.center()));
-    QVERIFY(!game.waitForDialog(GameProcess::promptTitle).isEmpty());
+    QVERIFY(!game.waitForDialog(Driver::promptTitle).isEmpty());
     QVERIFY(game.key(QStringLiteral("Escape")));
     QVERIFY(!game.waitForDialog(QStringLiteral("Selection")).isEmpty());
     QVERIFY(game.key(QStringLiteral("Return")));
@@ -308,45 +305,22 @@ void TestWaylandDesktop::playAgainQuestionBelongsToTheWindow()
 // A click on the close box ends the program with status 0.
 void TestWaylandDesktop::closeBoxEnds()
 {
-    DesktopGame game(*m_desktop, m_desktop->tag());
+    DesktopGame game(*m_desktop);
     QVERIFY(game.waitForWindow());
     QVERIFY(game.clickOnScreen(m_desktop->closeBox(*game.window())));
     endsWithStatusZero(game);
 }
 
-void TestWaylandDesktop::exitButtonEnds()
+void TestWaylandDesktop::played_data()
 {
-    DesktopGame game(*m_desktop, m_desktop->tag());
-    QVERIFY(game.waitForWindow());
-    scenarios::exitButtonEnds(game);
+    addPlayedRows();
 }
 
-void TestWaylandDesktop::wonWithClicksThenCleared()
+void TestWaylandDesktop::played()
 {
-    DesktopGame game(*m_desktop, m_desktop->tag());
+    DesktopGame game(*m_desktop);
     QVERIFY(game.waitForWindow());
-    scenarios::wonWithClicksThenCleared(game, QString());
-}
-
-void TestWaylandDesktop::wonByDragAndDrop()
-{
-    DesktopGame game(*m_desktop, m_desktop->tag());
-    QVERIFY(game.waitForWindow());
-    scenarios::wonByDragAndDrop(game, QString());
-}
-
-void TestWaylandDesktop::lost()
-{
-    DesktopGame game(*m_desktop, m_desktop->tag());
-    QVERIFY(game.waitForWindow());
-    scenarios::lost(game, QString());
-}
-
-void TestWaylandDesktop::cancelThenNoEnds()
-{
-    DesktopGame game(*m_desktop, m_desktop->tag());
-    QVERIFY(game.waitForWindow());
-    scenarios::cancelThenNoEnds(game, QString());
+    playRow(game, QString());
 }
 
 QTEST_GUILESS_MAIN(TestWaylandDesktop)

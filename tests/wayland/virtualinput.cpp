@@ -1,20 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Vornak developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Holds a virtual pointer and a virtual keyboard on the compositor's seat and
-// works them as a hand would, one command a line from standard input:
-//   move X Y        the pointer to that place of the screen
-//   down | up       the left button
-//   key [MOD+]NAME  one key by its keysym name, as in alt+e or Return
-//   type TEXT       the text, key by key
-// Each command is answered "ok" once the compositor has taken it, or
-// "error ..." when it cannot be done.
+// Holds a wlroots virtual pointer and a virtual keyboard on the compositor's
+// seat and works them as a hand would, with the commands and answers of
+// handcommands.h. The keyboard sends each key with its modifiers' mask.
 //   virtualinput WIDTH HEIGHT    the screen's size in pixels
 
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
-#include "keyboardmap.h"
+#include "handcommands.h"
 
 #include <linux/input-event-codes.h>
 #include <sys/mman.h>
@@ -25,9 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 namespace
@@ -64,7 +57,7 @@ uint32_t now()
     return uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-class Hand
+class Hand : public HandCommands
 {
 public:
     Hand(wl_display *display, const Globals &globals, uint32_t width, uint32_t height)
@@ -102,38 +95,41 @@ public:
         return written;
     }
 
-    // Runs one command line; the answer's text, empty when it went well.
-    std::string run(const std::string &line)
+protected:
+    std::string move(double x, double y) override
     {
-        std::istringstream words(line);
-        std::string verb;
-        words >> verb;
-        if (verb == "move") {
-            long x = -1, y = -1;
-            words >> x >> y;
-            if (x < 0 || y < 0 || x >= long(m_width) || y >= long(m_height))
-                return "outside the screen";
-            zwlr_virtual_pointer_v1_motion_absolute(m_pointer, now(), uint32_t(x), uint32_t(y),
-                                                    m_width, m_height);
-            zwlr_virtual_pointer_v1_frame(m_pointer);
-        } else if (verb == "down" || verb == "up") {
-            zwlr_virtual_pointer_v1_button(m_pointer, now(), BTN_LEFT,
-                                           verb == "down" ? WL_POINTER_BUTTON_STATE_PRESSED
-                                                          : WL_POINTER_BUTTON_STATE_RELEASED);
-            zwlr_virtual_pointer_v1_frame(m_pointer);
-        } else if (verb == "key") {
-            std::string chord;
-            words >> chord;
-            if (!pressChord(chord))
-                return "no such key: " + chord;
-        } else if (verb == "type") {
-            const std::string text = line.size() > 5 ? line.substr(5) : std::string();
-            for (const char c : text)
-                if (!typeCharacter(c))
-                    return std::string("cannot type: ") + c;
-        } else {
-            return "unknown command: " + verb;
-        }
+        if (x >= m_width || y >= m_height)
+            return "outside the screen";
+        zwlr_virtual_pointer_v1_motion_absolute(m_pointer, now(), uint32_t(x), uint32_t(y),
+                                                m_width, m_height);
+        zwlr_virtual_pointer_v1_frame(m_pointer);
+        return {};
+    }
+
+    std::string button(bool down) override
+    {
+        zwlr_virtual_pointer_v1_button(m_pointer, now(), BTN_LEFT,
+                                       down ? WL_POINTER_BUTTON_STATE_PRESSED
+                                            : WL_POINTER_BUTTON_STATE_RELEASED);
+        zwlr_virtual_pointer_v1_frame(m_pointer);
+        return {};
+    }
+
+    std::string chord(const std::string &name) override
+    {
+        return pressChord(name) ? std::string() : "no such key: " + name;
+    }
+
+    std::string text(const std::string &text) override
+    {
+        for (const char c : text)
+            if (!typeCharacter(c))
+                return std::string("cannot type: ") + c;
+        return {};
+    }
+
+    std::string taken() override
+    {
         return wl_display_roundtrip(m_display) < 0 ? "the compositor went away" : "";
     }
 
@@ -175,7 +171,6 @@ private:
     uint32_t m_height;
     zwlr_virtual_pointer_v1 *m_pointer = nullptr;
     zwp_virtual_keyboard_v1 *m_keyboard = nullptr;
-    KeyboardMap m_map;
 };
 
 } // namespace
@@ -207,11 +202,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "virtualinput: no keymap\n");
             status = 1;
         } else {
-            std::cout << "ready" << std::endl;
-            for (std::string line; std::getline(std::cin, line);) {
-                const std::string error = hand.run(line);
-                std::cout << (error.empty() ? "ok" : "error " + error) << std::endl;
-            }
+            hand.serve();
         }
     }
     if (globals.pointers)

@@ -3,7 +3,7 @@
 
 #include "watch.h"
 
-#include "gameprocess.h"
+#include "driver.h"
 #include "handwork.h"
 
 #include <QProcess>
@@ -12,7 +12,7 @@
 
 Watch::Watch(const QProcess &game, std::function<QByteArray()> log, qsizetype from)
     : m_game(game), m_log(std::move(log)), m_read(m_log().size()),
-      m_deadline(GameProcess::quietForMs)
+      m_deadline(Driver::quietForMs)
 {
     m_start = from < 0 ? m_read : from;
 }
@@ -28,7 +28,7 @@ bool Watch::quiet(bool progress)
         m_read = end;
     }
     if (progress)
-        m_deadline.setRemainingTime(GameProcess::quietForMs);
+        m_deadline.setRemainingTime(Driver::quietForMs);
     return m_deadline.hasExpired();
 }
 
@@ -41,6 +41,6 @@ void Watch::warn(const char *why) const
                  why, m_game.exitCode());
     else
         qWarning("%s; the game told nothing new of its windows and keys for %d s, after:", why,
-                 GameProcess::quietForMs / 1000);
+                 Driver::quietForMs / 1000);
     handwork::warnWindowEvents(m_log().mid(m_start));
 }

@@ -12,7 +12,7 @@ class QProcess;
 
 // A wait on the game, open for as long as the game goes on telling of its
 // windows and keys in its protocol log (log), over once it has told nothing
-// new for GameProcess::quietForMs or has ended. A failure tells the window
+// new for Driver::quietForMs or has ended. A failure tells the window
 // events after byte from of the log, or after where the log was when the
 // wait began.
 class Watch

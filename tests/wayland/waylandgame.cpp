@@ -3,16 +3,10 @@
 
 #include "waylandgame.h"
 
-#include "gameprocess.h"
-#include "handwork.h"
-#include "virtualhand.h"
 #include "watch.h"
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcessEnvironment>
 #include <QTest>
 
 namespace
@@ -94,33 +88,9 @@ QJsonObject waitUntilStill(const QString &title, qint64 pid, qint64 otherThan, W
 } // namespace
 
 WaylandGame::WaylandGame(VirtualHand &hand, const QStringList &environment,
-                         const QStringList &arguments, const QString &binary)
-    : m_hand(hand)
+                         const QString &binary)
+    : WaylandDriver(hand, QStringLiteral("wayland-"), environment, binary)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // The game chooses its platform as it does on a Wayland desktop.
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"));
-    // Qt Test sets this for its own process; inherited, it makes Qt's Wayland
-    // windows attach a bare placeholder buffer at each expose, which a
-    // player's game never does, and which can be the last one shown.
-    env.remove(QStringLiteral("QT_QTESTLIB_RUNNING"));
-    // Its protocol log tells the drivers how far the game has gone.
-    env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
-    for (const QString &entry : environment)
-        env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
-    m_game.setProcessEnvironment(env);
-    m_game.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    m_game.start(binary, arguments);
-}
-
-WaylandGame::~WaylandGame()
-{
-    if (m_game.state() != QProcess::NotRunning) {
-        m_game.kill();
-        m_game.waitForFinished(5000);
-    }
-    protocolLog();
 }
 
 QString WaylandGame::swaymsg(const QStringList &arguments)
@@ -185,6 +155,11 @@ QJsonObject WaylandGame::window() const
     return {};
 }
 
+bool WaylandGame::hasKeyboard() const
+{
+    return window().value(QStringLiteral("focused")).toBool();
+}
+
 bool WaylandGame::clientDecorated() const
 {
     return window().value(QStringLiteral("border")).toString() == QStringLiteral("csd");
@@ -210,18 +185,12 @@ bool WaylandGame::waitForWindow()
         return false;
     m_windowId = view.value(QStringLiteral("id")).toInteger();
     m_geometry = clientArea(view);
-    // The first paint is there once the window shows its start prompt. On Qt
-    // 6.8 a window that Qt decorates may still take its own size back after
-    // the compositor's first one, and move: the place is read again once the
-    // prompt shows, until it holds.
+    // On Qt 6.8 a window that Qt decorates may still take its own size back
+    // after the compositor's first one, and move: the place is read again
+    // once the prompt shows, until it holds.
     for (;;) {
-        while (inkIn(screenshot(), geometry::prompt).bands != 3) {
-            if (watch.quiet()) {
-                watch.warn("the start prompt never showed");
-                return false;
-            }
-            QTest::qWait(lookEveryMs);
-        }
+        if (!waitForStartPrompt())
+            return false;
         const QJsonObject now =
             waitUntilStill(QStringLiteral("Vornak"), m_game.processId(), -1, watch);
         if (now.isEmpty())
@@ -230,24 +199,6 @@ bool WaylandGame::waitForWindow()
             return true;
         m_geometry = clientArea(now);
     }
-}
-
-bool WaylandGame::input(const QString &command)
-{
-    return m_hand.send(command);
-}
-
-// The compositor draws the pointer into the screenshots: after a click or a
-// drop the hand moves it to the screen's corner, clear of every window.
-bool WaylandGame::rest()
-{
-    return input(QStringLiteral("move 0 0"));
-}
-
-bool WaylandGame::clickOnScreen(QPoint at)
-{
-    return input(QStringLiteral("move %1 %2").arg(at.x()).arg(at.y())) &&
-           input(QStringLiteral("down")) && input(QStringLiteral("up")) && rest();
 }
 
 // The window can move after it has mapped, as when its title bar changes
@@ -278,87 +229,7 @@ bool WaylandGame::refreshGeometry()
     return false;
 }
 
-bool WaylandGame::click(QPoint at)
-{
-    return refreshGeometry() && clickOnScreen(m_geometry.topLeft() + at);
-}
-
-bool WaylandGame::drag(QPoint from, QPoint to)
-{
-    if (!refreshGeometry())
-        return false;
-    return handwork::drag(
-        m_hand, [this] { return protocolLog(); }, m_geometry.topLeft() + from,
-        m_geometry.topLeft() + to, QPoint(0, 0));
-}
-
-bool WaylandGame::key(const QString &keys)
-{
-    return input(QStringLiteral("key ") + keys);
-}
-
-bool WaylandGame::type(const QString &text)
-{
-    return input(QStringLiteral("type ") + text);
-}
-
-bool WaylandGame::startTypedRound(const QString &word, bool dragAndDrop)
-{
-    const qsizetype mark = protocolLog().size();
-    QElapsedTimer clicked;
-    clicked.start();
-    if (!click(GameProcess::makeUpWord))
-        return false;
-    const QJsonObject prompt = waitForDialog(GameProcess::promptTitle);
-    if (prompt.isEmpty()) {
-        qWarning("the word prompt did not show");
-        return false;
-    }
-    handwork::tellWindowTimes(protocolLog(), mark, clicked.elapsed());
-    // The word is in the prompt's text box once its letters show there.
-    const QRect promptArea = clientArea(prompt);
-    const int inkBefore =
-        inkIn(screenshotOf(promptArea), QRect(QPoint(), promptArea.size())).pixels;
-    if (!type(word))
-        return false;
-    Watch typed(m_game, [this] { return protocolLog(); });
-    while (inkIn(screenshotOf(promptArea), QRect(QPoint(), promptArea.size())).pixels <
-           inkBefore + 10 * word.size()) {
-        if (typed.quiet()) {
-            typed.warn("the word never showed in the prompt");
-            return false;
-        }
-        QTest::qWait(lookEveryMs);
-    }
-    const qsizetype returned = protocolLog().size();
-    if (!key(QStringLiteral("Return")))
-        return false;
-    if (!handwork::waitForQuestion(
-            m_game, [this] { return protocolLog(); }, returned))
-        return false;
-    if (waitForDialog(QStringLiteral("Selection")).isEmpty()) {
-        qWarning("the drag question did not show");
-        return false;
-    }
-    if (!key(dragAndDrop ? QStringLiteral("Return") : QStringLiteral("alt+n")))
-        return false;
-    // The round is set up once the game window has the keyboard again and shows
-    // its first slot, white and empty, and its letters; under load the slots
-    // show a frame or more before the letters.
-    Watch round(m_game, [this] { return protocolLog(); });
-    while (!round.quiet()) {
-        const QImage shot = screenshot();
-        if (window().value(QStringLiteral("focused")).toBool() &&
-            shot.pixelColor(72 + 16, 280 + 3) == Qt::white &&
-            inkIn(shot, geometry::letter(u'A')).pixels > 0)
-            return true;
-        QTest::qWait(lookEveryMs);
-    }
-    round.warn("the round did not start");
-    return false;
-}
-
-QImage WaylandGame::screenshotOf(const QRect &screenArea)
+QImage WaylandGame::grab(const QRect &screenArea)
 {
     QProcess grim;
     grim.start(QStringLiteral("grim"), {"-g",
@@ -373,29 +244,11 @@ QImage WaylandGame::screenshotOf(const QRect &screenArea)
     return QImage::fromData(grim.readAllStandardOutput()).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage WaylandGame::saveScreenshot(const QString &name) const
-{
-    const QImage image = screenshot();
-    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-    image.save(QStringLiteral(SCREENSHOT_DIR "/wayland-%1.png").arg(name));
-    return image;
-}
-
-QJsonObject WaylandGame::waitForDialog(const QString &title)
+QRect WaylandGame::settledDialog(const QString &title)
 {
     Watch watch(m_game, [this] { return protocolLog(); });
-    // The word prompt has the game window's title: the dialog is the other one.
     const QJsonObject view = waitUntilStill(title, m_game.processId(), m_windowId, watch);
-    if (view.isEmpty())
-        return {};
-    while (!handwork::showsFocusFrame(screenshotOf(clientArea(view)))) {
-        if (watch.quiet()) {
-            watch.warn("the dialog never showed its focused control");
-            return {};
-        }
-        QTest::qWait(lookEveryMs);
-    }
-    return view;
+    return view.isEmpty() ? QRect() : clientArea(view);
 }
 
 bool WaylandGame::closeFromCompositor() const
@@ -411,15 +264,4 @@ bool WaylandGame::resizeFromCompositor(QSize size) const
                         .arg(size.width())
                         .arg(size.height())})
         .contains(QStringLiteral("\"success\": true"));
-}
-
-QByteArray WaylandGame::protocolLog()
-{
-    handwork::readGameOutput(m_game, m_log, m_passed);
-    return m_log;
-}
-
-bool WaylandGame::waitForExit(int milliseconds)
-{
-    return m_game.state() == QProcess::NotRunning || m_game.waitForFinished(milliseconds);
 }
