@@ -79,14 +79,22 @@ Started start(const QString &binary, const QStringList &environment, const QStri
     GameProcess::xdotool({"mousemove", "0", "0"});
     GameProcess game(environment, binary);
     Started started;
-    if (!game.waitForWindow() || !game.waitForIdle())
+    if (!game.waitForWindow()) {
+        qWarning("%s: the start window never showed", qPrintable(name));
         return started;
+    }
+    if (!game.waitForIdle()) {
+        qWarning("%s: Exit never lit under the pointer", qPrintable(name));
+        return started;
+    }
     // That left the pointer on Exit, lit, whose gradient is drawn by code of
     // each processor's own: away again, and Exit back as it started.
     const QImage lit = game.screenshot();
     GameProcess::xdotool({"mousemove", "--sync", "0", "0"});
-    if (!game.waitForChange(GameProcess::exitButton, lit))
+    if (!game.waitForChange(GameProcess::exitButton, lit)) {
+        qWarning("%s: Exit never went back once the pointer left", qPrintable(name));
         return started;
+    }
     GameProcess::waitFor(
         [&] { return !(started.icons = GameProcess::windowIcons(game.windowId())).isEmpty(); });
     started.shot = game.saveScreenshot(name);
