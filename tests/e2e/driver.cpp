@@ -10,6 +10,8 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -25,7 +27,11 @@ QImage Driver::saveScreenshot(const QString &name) const
 
 bool Driver::waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
+    // A game under emulation runs ten to twenty times slower: its driver's
+    // waits stretch as the tests' timeouts do (VORNAK_E2E_PATIENCE, a whole
+    // number, set by tests/arch/check-arch).
+    static const int patience = std::max(1, qEnvironmentVariableIntValue("VORNAK_E2E_PATIENCE"));
+    QDeadlineTimer deadline(qint64(timeoutMs) * patience);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
