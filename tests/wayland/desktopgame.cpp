@@ -14,11 +14,12 @@
 namespace
 {
 
+using handwork::lookEveryMs;
+
 // A window that holds its place over this many looks in a row has settled,
 // or over two looks this far apart: under load a look that has to find a new
 // window with the hand takes seconds, and four of them outlast the patience.
 constexpr int stillLooks = 4;
-constexpr int lookEveryMs = 50;
 constexpr int stillForMs = stillLooks * lookEveryMs;
 
 // KWin tells two windows of one program with the same title apart by a

@@ -25,8 +25,6 @@ namespace handwork
 namespace
 {
 
-constexpr int lookEveryMs = 50;
-
 // Where on the game's surface the pointer of an enter or motion event is.
 QPoint placeIn(const LogLine &line)
 {

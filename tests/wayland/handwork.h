@@ -17,6 +17,9 @@ class VirtualHand;
 namespace handwork
 {
 
+// How often the Wayland drivers look again at what they wait for.
+inline constexpr int lookEveryMs = 50;
+
 // Presses at start, moves to end in steps and lets go once the compositor has
 // told the game what the target answered for the last place; then the hand
 // rests at rest. False if the drag did not start, was never answered, or did

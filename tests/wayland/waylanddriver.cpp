@@ -12,12 +12,7 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
-namespace
-{
-
-constexpr int lookEveryMs = 50;
-
-} // namespace
+using handwork::lookEveryMs;
 
 WaylandDriver::WaylandDriver(VirtualHand &hand, const QString &shotPrefix,
                              const QStringList &environment, const QString &binary)

@@ -3,6 +3,7 @@
 
 #include "waylandgame.h"
 
+#include "handwork.h"
 #include "watch.h"
 
 #include <QJsonArray>
@@ -12,10 +13,11 @@
 namespace
 {
 
+using handwork::lookEveryMs;
+
 // The compositor places a new window and may move it once more just after
 // it maps; a place that holds over this many looks in a row is its own.
 constexpr int stillLooks = 4;
-constexpr int lookEveryMs = 50;
 
 void collectViews(const QJsonObject &node, QList<QJsonObject> &views)
 {
